@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ink {
+
+// The inkguard command line.
+struct LaunchOptions {
+  bool headless = false;
+  int frames = 0;  // 0: run until quit
+  std::filesystem::path dataDir;
+  std::optional<uint64_t> seed;
+  bool help = false;
+
+  // Parses the arguments after the program name. On a bad flag returns empty and fills `error`
+  // with a message naming it.
+  static std::optional<LaunchOptions> Parse(const std::vector<std::string>& args, std::string& error);
+  static std::string Usage();
+  // $XDG_DATA_HOME/inkguard, else ~/.local/share/inkguard, else ./inkguard-data.
+  static std::filesystem::path DefaultDataDir();
+};
+
+}  // namespace ink

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace ink {
+
+// What the game knows of the program it runs in: its identity, where its data lives, the frame
+// rate it asks for, and whether it runs without a window.
+class Application {
+ public:
+  // "1.0.0"
+  static const std::string& version();
+  // The store identifier, such as "com.inkguard.game".
+  static const std::string& identifier();
+  static const std::string& productName();
+
+  // The folder that keeps saved data, analytics and logs.
+  static const std::filesystem::path& persistentDataPath();
+  static void SetPersistentDataPath(std::filesystem::path path);
+
+  // Frames per second the loop aims for; 60 unless changed. Values below 1 mean 60.
+  static int targetFrameRate();
+  static void SetTargetFrameRate(int fps);
+  // 0: do not wait for the display's refresh.
+  static int vSyncCount();
+  static void SetVSyncCount(int count);
+  static bool multiTouchEnabled();
+  static void SetMultiTouchEnabled(bool enabled);
+
+  // Running with no window and no sound device, on a fixed 1/60 s frame.
+  static bool isHeadless();
+  static void SetHeadless(bool headless);
+
+  // Asks the loop to stop after the current frame.
+  static void Quit();
+  static bool isQuitRequested();
+  // Back to start-up values (tests).
+  static void Reset();
+};
+
+}  // namespace ink

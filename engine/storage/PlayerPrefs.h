@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/storage/PrefValue.h"
+
+namespace ink {
+
+class PrefsStore;
+
+// The game's persistent key-value store (integers, floats and strings under string keys), kept in
+// "prefs.db" in the data folder. Every Set is on disk when it returns.
+//
+// Type rule: a value is read back only as the type it was written with. Reading it as another
+// type answers the default, as if the key were absent, while HasKey still answers true.
+// Before Open (and after Close) values live in memory only. Main thread only.
+class PlayerPrefs {
+ public:
+  static constexpr const char* kFileName = "prefs.db";
+
+  // Opens the store in `dataDir` (created if missing), replacing any store open before.
+  static void Open(const std::filesystem::path& dataDir);
+  // Back to a fresh in-memory store.
+  static void Close();
+
+  static int GetInt(std::string_view key, int defaultValue = 0);
+  static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+  static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+  static void SetInt(std::string_view key, int value);
+  static void SetFloat(std::string_view key, float value);
+  static void SetString(std::string_view key, std::string_view value);
+  static bool HasKey(std::string_view key);
+  static void DeleteKey(std::string_view key);
+  static void DeleteAll();
+  // Kept for callers written against stores that buffer writes; ours never does.
+  static void Save() {}
+
+  // Every key with its value, for the run report.
+  static const std::map<std::string, PrefValue, std::less<>>& All();
+  // Whether writes reach the disk.
+  static bool persistent();
+
+ private:
+  static PrefsStore& Store();
+};
+
+}  // namespace ink

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/storage/PrefValue.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace ink {
+
+// The saved key-value store: one SQLite file (WAL journal, synchronous NORMAL), one row per key,
+// mirrored in memory for reads. Every write is committed before it returns, so a process killed
+// right after a write keeps it. Keys and values are always bound as parameters.
+//
+// A file that is not a readable database is moved aside as "<file>.corrupt-<time>" and a fresh
+// store starts, with an error in the log. When the file cannot be written at all, the store reads
+// what it can, keeps changes in memory for the run and logs an error; nothing is thrown and no
+// file is ever deleted. Main thread only.
+class PrefsStore {
+ public:
+  // Opens (or creates) the store at `file`; an empty path keeps everything in memory.
+  explicit PrefsStore(std::filesystem::path file);
+  ~PrefsStore();
+  PrefsStore(const PrefsStore&) = delete;
+  PrefsStore& operator=(const PrefsStore&) = delete;
+
+  // Whether writes reach the file.
+  bool persistent() const { return db_ != nullptr; }
+  const std::filesystem::path& file() const { return file_; }
+
+  std::optional<PrefValue> Get(std::string_view key) const;
+  void Set(std::string_view key, PrefValue value);
+  bool Has(std::string_view key) const;
+  void Delete(std::string_view key);
+  void DeleteAll();
+  const std::map<std::string, PrefValue, std::less<>>& values() const { return values_; }
+
+ private:
+  // SQLite result codes: SQLITE_OK (0) on success.
+  int Open();
+  int LoadAll(sqlite3* db);
+  void ReadOnlyLoad();
+  void Close();
+  bool MoveAside();
+  void WriteFailed(const char* what);
+
+  std::filesystem::path file_;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* remove_ = nullptr;
+  std::map<std::string, PrefValue, std::less<>> values_;
+};
+
+}  // namespace ink

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "app/LaunchOptions.h"
+#include "tests/support/Process.h"
+#include "tests/support/TempDir.h"
+
+namespace ink {
+namespace {
+
+TEST(LaunchTest, HeadlessRunStopsAfterItsFramesAndLeavesTheSavedData) {
+  test::TempDir data;
+  auto run = test::RunProcess(INKGUARD_EXE, {"--headless", "--frames", "120", "--data-dir", data.path().string()});
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(std::filesystem::exists(data.path() / "prefs.db"));
+  EXPECT_NE(run.output.find("stopped after 120 frames"), std::string::npos) << run.output;
+}
+
+TEST(LaunchTest, BadFlagsExitWithCodeTwoAndSayWhy) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--bogus"}, "unknown option '--bogus'"},
+      {{"--frames"}, "needs a value"},
+      {{"--frames", "ten"}, "bad value 'ten'"},
+      {{"--frames", "-3"}, "bad value '-3'"},
+      {{"--seed", "1x"}, "bad value '1x'"},
+  };
+  for (const Case& c : cases) {
+    auto run = test::RunProcess(INKGUARD_EXE, c.args);
+    EXPECT_EQ(run.exitCode, 2) << c.args[0];
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+  }
+}
+
+TEST(LaunchTest, HelpListsEveryFlag) {
+  auto run = test::RunProcess(INKGUARD_EXE, {"--help"});
+  EXPECT_EQ(run.exitCode, 0);
+  for (const char* flag : {"--headless", "--frames", "--data-dir", "--seed", "--help"}) {
+    EXPECT_NE(run.output.find(flag), std::string::npos) << flag;
+  }
+}
+
+TEST(LaunchTest, DataFolderFollowsXdgDataHome) {
+  setenv("XDG_DATA_HOME", "/tmp/xdg-test", 1);
+  EXPECT_EQ(LaunchOptions::DefaultDataDir(), std::filesystem::path("/tmp/xdg-test/inkguard"));
+  unsetenv("XDG_DATA_HOME");
+  setenv("HOME", "/home/player", 1);
+  EXPECT_EQ(LaunchOptions::DefaultDataDir(), std::filesystem::path("/home/player/.local/share/inkguard"));
+}
+
+}  // namespace
+}  // namespace ink
