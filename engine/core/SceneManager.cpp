@@ -11,6 +11,7 @@ namespace {
 struct SceneList {
   std::vector<std::unique_ptr<Scene>> scenes;
   std::vector<Scene*> unloadQueue;
+  Scene* active = nullptr;
   bool inFrame = false;
 };
 
@@ -26,6 +27,7 @@ void Unload(Scene* scene) {
   if (it == scenes.end()) return;
   std::unique_ptr<Scene> doomed = std::move(*it);
   scenes.erase(it);
+  if (List().active == scene) List().active = nullptr;
   doomed.reset();
 }
 
@@ -54,8 +56,11 @@ const std::vector<std::unique_ptr<Scene>>& SceneManager::loadedScenes() { return
 
 Scene* SceneManager::activeScene() {
   auto& scenes = List().scenes;
+  if (List().active) return List().active;
   return scenes.empty() ? nullptr : scenes.front().get();
 }
+
+void SceneManager::SetActiveScene(Scene& scene) { List().active = &scene; }
 
 bool SceneManager::inFrame() { return List().inFrame; }
 

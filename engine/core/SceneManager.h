@@ -19,8 +19,10 @@ class SceneManager {
   // Unloads every scene at once; for shutdown and tests, never from inside a frame.
   static void UnloadAll();
   static const std::vector<std::unique_ptr<Scene>>& loadedScenes();
-  // The scene new objects go to by default: the first loaded one, or null.
+  // The scene whose world the static queries (physics, path-finding) look at: the one set last,
+  // else the first loaded one, or null.
   static Scene* activeScene();
+  static void SetActiveScene(Scene& scene);
 
   // The first component of type T in any loaded scene, in load order.
   template <class T>
