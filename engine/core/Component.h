@@ -68,6 +68,7 @@ class Component : public Object {
 
 }  // namespace ink
 
+#include "engine/core/FieldRef.h"  // every component declares its fields with Reflect
 #include "engine/core/GameObject.h"
 
 namespace ink {

@@ -81,7 +81,7 @@ void Scene::CloseBatch() {
   }
   for (auto& ref : created) {
     GameObject* o = ref.get();
-    if (o && o->activeInHierarchy()) Wake(*o);
+    if (o && o->activeInHierarchy() && !o->isDestroyPending()) Wake(*o);
   }
 }
 

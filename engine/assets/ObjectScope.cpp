@@ -1,0 +1,55 @@
+#include "engine/assets/ObjectScope.h"
+
+#include "engine/core/GameObject.h"
+
+namespace ink {
+
+bool ObjectScope::Define(const std::string& id, GameObject& object) {
+  return ids_.emplace(id, Ref<GameObject>(&object)).second;
+}
+
+void ObjectScope::Defer(const FieldRef& field, std::string target, std::string component, std::string fieldName,
+                        std::string objectPath) {
+  pending_.push_back({field, std::move(target), std::move(component), std::move(fieldName), std::move(objectPath)});
+}
+
+GameObject* ObjectScope::Lookup(const std::string& target) const {
+  size_t slash = target.find('/');
+  auto it = ids_.find(target.substr(0, slash));
+  if (it == ids_.end()) return nullptr;
+  GameObject* object = it->second.get();
+  while (object && slash != std::string::npos) {
+    size_t next = target.find('/', slash + 1);
+    std::string name = target.substr(slash + 1, next == std::string::npos ? std::string::npos : next - slash - 1);
+    GameObject* found = nullptr;
+    for (Transform* child : object->transform().children()) {
+      if (child->gameObject().name() == name) {
+        found = &child->gameObject();
+        break;
+      }
+    }
+    object = found;
+    slash = next;
+  }
+  return object;
+}
+
+bool ObjectScope::Resolve(LoadError& error, const std::string& file) {
+  for (const Pending& p : pending_) {
+    GameObject* target = Lookup(p.target);
+    std::string problem;
+    if (!target) {
+      problem = "no object with id '" + p.target + "' in this file";
+    } else if (!p.field.AssignReference(target)) {
+      problem = "'" + p.target + "' has no component of the type this field holds";
+    }
+    if (!problem.empty()) {
+      error = {file, p.objectPath, p.component, p.fieldName, problem};
+      return false;
+    }
+  }
+  pending_.clear();
+  return true;
+}
+
+}  // namespace ink

@@ -1,0 +1,218 @@
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/FieldConverters.h"
+#include "engine/assets/PrefabLoader.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/ComponentRegistry.h"
+#include "tests/support/HeadlessScene.h"
+#include "tests/support/TempDir.h"
+
+namespace ink {
+
+enum class Kind { Plain = 0, Mirrored = 1 };
+inline constexpr EnumEntry kKindNames[] = {{0, "Plain"}, {1, "Mirrored"}};
+constexpr std::span<const EnumEntry> EnumNames(Kind) { return kKindNames; }
+
+// A module type that files spell as a text.
+struct Tint {
+  std::string name;
+};
+template <>
+inline constexpr bool kCustomField<Tint> = true;
+
+namespace {
+
+struct Cost {
+  int coins = 0;
+  bool ads = false;
+  void Reflect(FieldVisitor& v) {
+    v.Field("coins", coins);
+    v.Field("ads", ads);
+  }
+};
+
+struct TestHive : Behaviour {
+  int numberOfEnemies = 4;
+  float speed = 1.0f;
+  Kind kind = Kind::Plain;
+  Ref<Transform> target;
+  std::vector<Ref<GameObject>> friends;
+  std::vector<Cost> costs;
+  Tint tint;
+  int enemiesAtAwake = -1;
+  void Awake() override { enemiesAtAwake = numberOfEnemies; }
+  void Reflect(FieldVisitor& v) override {
+    v.Field("numberOfEnemies", numberOfEnemies);
+    v.Field("speed", speed);
+    v.Field("kind", kind);
+    v.Field("target", target);
+    v.Field("friends", friends);
+    v.Field("costs", costs);
+    v.Field("tint", tint);
+  }
+};
+
+struct TestWing : Behaviour {
+  float flap = 0.0f;
+  void Reflect(FieldVisitor& v) override { v.Field("flap", flap); }
+};
+
+}  // namespace
+
+INK_REGISTER_COMPONENT(TestHive)
+INK_REGISTER_COMPONENT(TestWing)
+
+namespace {
+
+using nlohmann::json;
+
+class PrefabLoaderTest : public test::HeadlessScene {
+ protected:
+  void SetUp() override {
+    HeadlessScene::SetUp();
+    saved_ = Resources::assetsDir();
+    Resources::SetAssetsDir(dir_.path());
+    FieldConverters::Register<Tint>([](const json& v, Tint& t) -> std::string {
+      if (!v.is_string()) return "expected a tint name";
+      t.name = v.get<std::string>();
+      return {};
+    });
+    FieldConverters::SetLayerResolver([](std::string_view name) -> std::optional<int> {
+      if (name == "Map") return 9;
+      return std::nullopt;
+    });
+    Write("Templates/Hive", R"({
+      "name": "Hive", "tag": "Hive",
+      "components": [{"type": "TestHive", "numberOfEnemies": 4, "target": "self"}],
+      "id": "self",
+      "children": [{"name": "Wing", "position": [0.5, 0], "components": [{"type": "TestWing", "flap": 1.0}]}]
+    })");
+  }
+  void TearDown() override {
+    Resources::SetAssetsDir(saved_);
+    FieldConverters::SetLayerResolver({});
+    HeadlessScene::TearDown();
+  }
+  void Write(const std::string& resource, const std::string& text) {
+    auto file = Resources::FileOf(resource);
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+  }
+  GameObject* Load(const std::string& text, LoadError& error) {
+    return PrefabLoader::InstantiateJson(json::parse(text), "Level/Level 3", scene(), {}, error);
+  }
+
+  test::TempDir dir_;
+  std::filesystem::path saved_;
+};
+
+TEST_F(PrefabLoaderTest, BuildsTreesWithTemplatesOverridesAndReferences) {
+  LoadError error;
+  GameObject* root = Load(R"({
+    "name": "Level 3", "layer": "Map",
+    "children": [
+      {"id": "girl", "name": "Wumble", "tag": "Wumble", "position": [1, 2], "rotation": 30, "scale": 2},
+      {"id": "hive1", "template": "Templates/Hive", "name": "Hive 1", "position": [-2, 5], "scale": [-1, 1],
+       "components": [{"type": "TestHive", "numberOfEnemies": 0, "kind": "Mirrored", "target": "girl",
+                       "friends": ["girl", "hive1/Wing", null],
+                       "costs": [{"coins": 250}, {"ads": true}], "tint": "honey"}],
+       "children": [{"name": "Wing", "components": [{"type": "TestWing", "flap": 3.5}]},
+                    {"name": "Extra", "active": false}]}
+    ]})", error);
+  ASSERT_NE(root, nullptr) << error.ToString();
+  EXPECT_EQ(root->layer(), 9);
+  GameObject* girl = scene().Find("Wumble");
+  ASSERT_NE(girl, nullptr);
+  EXPECT_EQ(girl->tag(), "Wumble");
+  EXPECT_FLOAT_EQ(girl->transform().localRotation(), 30.0f);
+  EXPECT_EQ(girl->transform().localScale(), (Vector3{2, 2, 1}));
+
+  auto* hive = root->GetComponentInChildren<TestHive>();
+  ASSERT_NE(hive, nullptr);
+  EXPECT_EQ(hive->gameObject().name(), "Hive 1");
+  EXPECT_EQ(hive->gameObject().tag(), "Hive") << "kept from the template";
+  EXPECT_EQ(hive->enemiesAtAwake, 0) << "Awake runs after the overrides are set";
+  EXPECT_EQ(hive->kind, Kind::Mirrored);
+  EXPECT_EQ(hive->target.get(), &girl->transform()) << "the including file's reference wins";
+  ASSERT_EQ(hive->friends.size(), 3u);
+  EXPECT_EQ(hive->friends[0].get(), girl);
+  EXPECT_EQ(hive->friends[1]->name(), "Wing");
+  EXPECT_FALSE(hive->friends[2]);
+  ASSERT_EQ(hive->costs.size(), 2u);
+  EXPECT_EQ(hive->costs[0].coins, 250);
+  EXPECT_TRUE(hive->costs[1].ads);
+  EXPECT_EQ(hive->tint.name, "honey");
+  EXPECT_EQ(hive->transform().localScale().x, -1.0f);
+
+  auto wings = hive->GetComponentsInChildren<TestWing>(true);
+  ASSERT_EQ(wings.size(), 1u) << "the override changed the template's wing, it did not add one";
+  EXPECT_FLOAT_EQ(wings[0]->flap, 3.5f);
+  EXPECT_EQ(wings[0]->transform().localPosition(), (Vector3{0.5f, 0, 0}));
+  EXPECT_EQ(hive->transform().childCount(), 2);
+}
+
+TEST_F(PrefabLoaderTest, AFaultyFileIsRefusedWithOneMessageAndLeavesNothing) {
+  struct Case {
+    const char* text;
+    const char* object;
+    const char* component;
+    const char* field;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"({"name": "L", "children": [{"name": "H", "components": [{"type": "TestHive", "numberOfEnemies": "four"}]}]})",
+       "L/H", "TestHive", "numberOfEnemies", "expected a whole number"},
+      {R"({"name": "L", "components": [{"type": "TestHive", "costs": [{"coins": 1}, {"coins": true}]}]})", "L",
+       "TestHive", "costs[1].coins", "expected a whole number"},
+      {R"({"name": "L", "components": [{"type": "TestHive", "spede": 2}]})", "L", "TestHive", "spede",
+       "no such field"},
+      {R"({"name": "L", "components": [{"type": "TestHive", "kind": "Sideways"}]})", "L", "TestHive", "kind",
+       "expected one of Plain, Mirrored"},
+      {R"({"name": "L", "components": [{"type": "TestHive", "target": "nobody"}]})", "L", "TestHive", "target",
+       "no object with id 'nobody'"},
+      {R"({"name": "L", "components": [{"type": "NoSuchComponent"}]})", "L", "", "", "unknown component type"},
+      {R"({"name": "L", "children": [{"template": "Templates/Missing"}]})", "L/(template)", "", "",
+       "template 'Templates/Missing'"},
+      {R"({"name": "L", "colour": "red"})", "L", "", "", "unknown key \"colour\""},
+      {R"({"name": "L", "children": [{"id": "a"}, {"id": "a"}]})", "L/GameObject", "", "", "used twice"},
+      {R"({"name": "L", "layer": "Sky"})", "L", "", "", "unknown layer"},
+  };
+  for (const Case& c : cases) {
+    LoadError error;
+    EXPECT_EQ(Load(c.text, error), nullptr) << c.text;
+    EXPECT_EQ(error.file, "Level/Level 3");
+    EXPECT_EQ(error.object, c.object) << c.text;
+    EXPECT_EQ(error.component, c.component) << c.text;
+    EXPECT_EQ(error.field, c.field) << c.text;
+    EXPECT_NE(error.message.find(c.message), std::string::npos) << error.ToString();
+    Step();
+    EXPECT_EQ(scene().objectCount(), 0) << c.text;
+  }
+}
+
+TEST_F(PrefabLoaderTest, ResourcePathsStayInsideTheResourcesFolder) {
+  EXPECT_TRUE(Resources::Exists("Templates/Hive"));
+  EXPECT_FALSE(Resources::Exists("../Templates/Hive"));
+  EXPECT_TRUE(Resources::FileOf("/etc/passwd").empty());
+  EXPECT_EQ(Resources::FileOf("Level/Level 7"), dir_.path() / "resources" / "Level" / "Level 7.json");
+  LoadError error;
+  EXPECT_EQ(PrefabLoader::Instantiate("Level/Level 404", scene(), {}, error), nullptr);
+  EXPECT_NE(error.ToString().find("Level/Level 404"), std::string::npos);
+}
+
+TEST_F(PrefabLoaderTest, AnInactiveRootSleepsUntilActivated) {
+  LoadError error;
+  GameObject* root = PrefabLoader::Instantiate("Templates/Hive", scene(), {nullptr, false}, error);
+  ASSERT_NE(root, nullptr) << error.ToString();
+  auto* hive = root->GetComponent<TestHive>();
+  EXPECT_EQ(hive->enemiesAtAwake, -1);
+  root->SetActive(true);
+  EXPECT_EQ(hive->enemiesAtAwake, 4);
+}
+
+}  // namespace
+}  // namespace ink
