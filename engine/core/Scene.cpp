@@ -70,7 +70,12 @@ void Scene::Destroy(Component& component) {
 Scene::Batch::Batch(Scene& scene) : scene_(scene) { ++scene_.batchDepth_; }
 
 Scene::Batch::~Batch() {
-  if (--scene_.batchDepth_ == 0) scene_.CloseBatch();
+  if (--scene_.batchDepth_ > 0) return;
+  if (dismissed_) {
+    scene_.batchObjects_.clear();  // they stay asleep until the scene goes
+  } else {
+    scene_.CloseBatch();
+  }
 }
 
 void Scene::CloseBatch() {

@@ -44,9 +44,12 @@ class Scene {
     ~Batch();
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
+    // Closes without waking anything: for a scene that is thrown away unseen.
+    void Dismiss() { dismissed_ = true; }
 
    private:
     Scene& scene_;
+    bool dismissed_ = false;
   };
 
   // The first component of type T on an object active in the hierarchy (any object if asked),

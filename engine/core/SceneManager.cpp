@@ -1,16 +1,26 @@
 #include "engine/core/SceneManager.h"
 
 #include <algorithm>
+#include <map>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace ink {
 
 namespace {
 
+struct Registered {
+  std::string name;
+  SceneManager::SceneBuilder build;
+};
+
 struct SceneList {
   std::vector<std::unique_ptr<Scene>> scenes;
   std::vector<Scene*> unloadQueue;
+  std::map<int, Registered> registry;
+  std::vector<std::shared_ptr<AsyncOperation>> loads;
+  Scene* persistent = nullptr;
   Scene* active = nullptr;
   bool inFrame = false;
 };
@@ -28,10 +38,67 @@ void Unload(Scene* scene) {
   std::unique_ptr<Scene> doomed = std::move(*it);
   scenes.erase(it);
   if (List().active == scene) List().active = nullptr;
+  if (List().persistent == scene) List().persistent = nullptr;
   doomed.reset();
 }
 
 }  // namespace
+
+void SceneManager::RegisterScene(int buildIndex, std::string name, SceneBuilder build) {
+  List().registry[buildIndex] = {std::move(name), std::move(build)};
+}
+
+Scene& SceneManager::persistentScene() {
+  if (!List().persistent) List().persistent = &CreateScene("DontDestroyOnLoad");
+  return *List().persistent;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
+  auto op = std::make_shared<AsyncOperation>();
+  op->buildIndex_ = buildIndex;
+  if (!List().registry.contains(buildIndex)) {
+    Log::Error("no scene with build index {}", buildIndex);
+    op->done_ = true;
+    return op;
+  }
+  List().loads.push_back(op);
+  return op;
+}
+
+void SceneManager::LoadScene(int buildIndex) { LoadSceneAsync(buildIndex); }
+
+void SceneManager::ProcessLoads() {
+  SceneList& list = List();
+  std::vector<std::shared_ptr<AsyncOperation>> loads = std::move(list.loads);
+  list.loads.clear();
+  for (auto& op : loads) {
+    if (!op->staged_) {
+      const Registered& entry = list.registry[op->buildIndex_];
+      op->staged_ = std::make_unique<Scene>(entry.name);
+      op->asleep_.emplace(*op->staged_);
+      entry.build(*op->staged_);
+    }
+    if (!op->allowActivation_) {
+      list.loads.push_back(op);
+      continue;
+    }
+    std::vector<Scene*> replaced;
+    for (auto& scene : list.scenes) {
+      if (scene.get() != list.persistent) replaced.push_back(scene.get());
+    }
+    for (Scene* old : replaced) Unload(old);
+    list.scenes.push_back(std::move(op->staged_));
+    Scene& fresh = *list.scenes.back();
+    list.active = &fresh;
+    op->asleep_.reset();  // wakes the new scene's objects
+    op->done_ = true;
+  }
+}
+
+void SceneManager::Reset() {
+  UnloadAll();
+  List().registry.clear();
+}
 
 Scene& SceneManager::CreateScene(std::string name) {
   List().scenes.push_back(std::make_unique<Scene>(std::move(name)));
@@ -47,6 +114,7 @@ void SceneManager::UnloadScene(Scene& scene) {
 }
 
 void SceneManager::UnloadAll() {
+  List().loads.clear();
   auto& scenes = List().scenes;
   while (!scenes.empty()) Unload(scenes.back().get());
   List().unloadQueue.clear();
@@ -66,6 +134,7 @@ bool SceneManager::inFrame() { return List().inFrame; }
 
 void SceneManager::Frame(float unscaledDelta) {
   SceneList& list = List();
+  ProcessLoads();  // scenes asked for between frames
   list.inFrame = true;
   Time::BeginFrame(unscaledDelta);
   // Scenes created during the frame join in at the next phase; index loops keep that safe.
@@ -85,6 +154,7 @@ void SceneManager::Frame(float unscaledDelta) {
   std::vector<Scene*> unload = std::move(list.unloadQueue);
   list.unloadQueue.clear();
   for (Scene* s : unload) Unload(s);
+  ProcessLoads();
 }
 
 }  // namespace ink
