@@ -232,11 +232,15 @@ void Scene::StepUpdate() {
   RunStarts();
   ForEachBehaviour([](Behaviour& b) { b.Update(); });
   for (auto& s : systems_) s->AfterUpdate();
+}
+
+void Scene::StepRoutines() {
   routines_.Resume(RoutineScheduler::Phase::Frame);
   invokes_.Run();
   for (auto& s : systems_) s->AfterRoutines();
-  ForEachBehaviour([](Behaviour& b) { b.LateUpdate(); });
 }
+
+void Scene::StepLateUpdate() { ForEachBehaviour([](Behaviour& b) { b.LateUpdate(); }); }
 
 void Scene::StepRender() {
   for (auto& s : systems_) s->Render();

@@ -74,10 +74,12 @@ class Scene {
   RoutineScheduler& routines() { return routines_; }
   InvokeScheduler& invokes() { return invokes_; }
 
-  // For the frame driver (SceneManager), in this order each frame:
+  // For the frame driver (SceneManager), in this order each frame; see SceneSystem.h.
   void RunStarts();
   void StepFixed();  // FixedUpdate, systems' FixedStep, physics waits: once per physics step
-  void StepUpdate();  // Update, AfterUpdate, routines, delayed calls, AfterRoutines, LateUpdate
+  void StepUpdate();        // Start of new behaviours, Update, systems' AfterUpdate
+  void StepRoutines();      // routines and delayed calls, systems' AfterRoutines
+  void StepLateUpdate();
   void StepRender();
   void StepEndOfFrame();  // end-of-frame waits, then destruction
 

@@ -20,6 +20,7 @@ struct SceneList {
   std::vector<Scene*> unloadQueue;
   std::map<int, Registered> registry;
   std::vector<std::shared_ptr<AsyncOperation>> loads;
+  std::vector<std::unique_ptr<SceneSystem>> globals;
   Scene* persistent = nullptr;
   Scene* active = nullptr;
   bool inFrame = false;
@@ -132,6 +133,10 @@ void SceneManager::SetActiveScene(Scene& scene) { List().active = &scene; }
 
 bool SceneManager::inFrame() { return List().inFrame; }
 
+void SceneManager::AddGlobalSystem(std::unique_ptr<SceneSystem> system) { List().globals.push_back(std::move(system)); }
+
+const std::vector<std::unique_ptr<SceneSystem>>& SceneManager::globalSystems() { return List().globals; }
+
 void SceneManager::Frame(float unscaledDelta) {
   SceneList& list = List();
   ProcessLoads();  // scenes asked for between frames
@@ -141,14 +146,23 @@ void SceneManager::Frame(float unscaledDelta) {
   auto each = [&](auto&& step) {
     for (size_t i = 0; i < list.scenes.size(); ++i) step(*list.scenes[i]);
   };
+  auto globals = [&](void (SceneSystem::*hook)()) {
+    for (size_t i = 0; i < list.globals.size(); ++i) (list.globals[i].get()->*hook)();
+  };
   each([](Scene& s) { s.RunStarts(); });
   while (Time::FixedStepDue()) {
     Time::BeginFixedStep();
     each([](Scene& s) { s.StepFixed(); });
+    globals(&SceneSystem::FixedStep);
     Time::EndFixedStep();
   }
   each([](Scene& s) { s.StepUpdate(); });
+  globals(&SceneSystem::AfterUpdate);
+  each([](Scene& s) { s.StepRoutines(); });
+  globals(&SceneSystem::AfterRoutines);
+  each([](Scene& s) { s.StepLateUpdate(); });
   each([](Scene& s) { s.StepRender(); });
+  globals(&SceneSystem::Render);
   each([](Scene& s) { s.StepEndOfFrame(); });
   list.inFrame = false;
   std::vector<Scene*> unload = std::move(list.unloadQueue);

@@ -49,6 +49,18 @@ class SceneManager {
     return nullptr;
   }
 
+  // A system that serves every scene (tweens, the ad overlay): stepped once per frame, after the
+  // scenes' own systems in each phase, for the whole run.
+  static void AddGlobalSystem(std::unique_ptr<SceneSystem> system);
+  template <class T>
+  static T* GetGlobalSystem() {
+    for (const auto& s : globalSystems()) {
+      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    }
+    return nullptr;
+  }
+  static const std::vector<std::unique_ptr<SceneSystem>>& globalSystems();
+
   // Runs one whole frame that took `unscaledDelta` seconds of real time: starts, physics steps,
   // updates, routines, late updates, drawing, end-of-frame waits and destruction.
   static void Frame(float unscaledDelta);

@@ -7,7 +7,8 @@ namespace ink {
 //   FixedUpdate calls -> FixedStep -> physics waits      (once per 50 Hz step)
 //   Update calls -> AfterUpdate -> routines and delayed calls -> AfterRoutines
 //   LateUpdate calls -> Render -> end-of-frame waits -> destruction of what was destroyed
-// Systems run in the order they were added. All on the main thread.
+// Systems run in the order they were added; global systems (SceneManager::AddGlobalSystem) run
+// after every scene's own in the same phase. All on the main thread.
 class SceneSystem {
  public:
   SceneSystem() = default;
