@@ -42,6 +42,11 @@ const std::map<std::string, Flag>& Flags() {
                     o.seed = seed;
                     return true;
                   }}},
+      {"--ads", {"fill|nofill|offline", "every ad request fills, none fills, or the ad network is unreachable",
+                 [](LaunchOptions& o, const std::string& v) {
+                   o.adsMode = v;
+                   return v == "fill" || v == "nofill" || v == "offline";
+                 }}},
       {"--help", {nullptr, "print this help and exit",
                   [](LaunchOptions& o, const std::string&) { return o.help = true; }}},
   };

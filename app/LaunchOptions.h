@@ -14,6 +14,7 @@ struct LaunchOptions {
   int frames = 0;  // 0: run until quit
   std::filesystem::path dataDir;
   std::optional<uint64_t> seed;
+  std::string adsMode;  // "fill", "nofill" or "offline"; empty: as ads.json says
   bool help = false;
 
   // Parses the arguments after the program name. On a bad flag returns empty and fills `error`
