@@ -14,6 +14,8 @@ struct LaunchOptions {
   int frames = 0;  // 0: run until quit
   std::filesystem::path dataDir;
   std::optional<uint64_t> seed;
+  std::filesystem::path autoplay;  // a script of pointer actions to play; empty: none
+  std::filesystem::path report;    // where to write the run report; empty: none
   bool help = false;
 
   // Parses the arguments after the program name. On a bad flag returns empty and fills `error`
