@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -37,7 +39,15 @@ class DrawList {
     vertices_.push_back(v);
     return static_cast<uint32_t>(vertices_.size() - 1);
   }
-  void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
+  void AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
+    if (commands_.empty() || commands_.back().texture != texture_) OpenCommand();
+    indices_.push_back(a);
+    indices_.push_back(b);
+    indices_.push_back(c);
+    commands_.back().indexCount += 3;
+    float y0 = vertices_[a].y, y1 = vertices_[b].y, y2 = vertices_[c].y;
+    rows_.push_back({RowOf(std::min(y0, std::min(y1, y2))), RowOf(std::max(y0, std::max(y1, y2)))});
+  }
   // Two triangles a-b-c and a-c-d.
   void AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
     AddTriangle(a, b, c);
@@ -51,9 +61,21 @@ class DrawList {
   const std::vector<Vertex>& vertices() const { return vertices_; }
   const std::vector<uint32_t>& indices() const { return indices_; }
   const std::vector<DrawCommand>& commands() const { return commands_; }
+  // The rows each triangle spans, first to last (clamped to 0..32767), one entry per triangle in
+  // index order, so a band of the frame finds its triangles without reading their corners.
+  struct Rows {
+    int16_t first, last;
+  };
+  const std::vector<Rows>& triangleRows() const { return rows_; }
 
  private:
+  static int16_t RowOf(float y) {
+    return static_cast<int16_t>(std::isfinite(y) ? std::clamp(std::floor(y), 0.0f, 32767.0f) : 0.0f);
+  }
+  void OpenCommand();
+
   std::vector<Vertex> vertices_;
+  std::vector<Rows> rows_;
   std::vector<uint32_t> indices_;
   std::vector<DrawCommand> commands_;
   const Image* texture_ = nullptr;

@@ -1,7 +1,13 @@
 #include "engine/render/Rasterizer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
@@ -44,6 +50,14 @@ inline float EdgeSlope(const Vertex& a, const Vertex& b) {
 
 inline bool Above(const Vertex& a, const Vertex& b) { return a.y < b.y || (a.y == b.y && a.x < b.x); }
 
+// floor(v + 0.5) for the screen's range of values, without a library call: the first pixel whose
+// centre lies right of (or below) v. A centre exactly on an edge belongs to the left side, so a
+// pixel on an edge shared by two triangles is drawn once.
+inline int FirstCentreAfter(float v) {
+  v = std::clamp(v, -4096.0f, 65536.0f);
+  return static_cast<int>(v + 4096.5f) - 4096;
+}
+
 inline int ClampByte(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
 
 struct Sampler {
@@ -70,6 +84,77 @@ struct Sampler {
   }
 };
 
+// Worker threads that draw horizontal bands of one frame side by side. Each pixel belongs to one
+// band and each band draws the triangles in list order, so the picture is the same as drawn by a
+// single thread.
+class BandWorkers {
+ public:
+  static BandWorkers& Get() {
+    static BandWorkers workers;
+    return workers;
+  }
+  int count() const { return static_cast<int>(threads_.size()) + 1; }
+
+  // Runs job(band) for every band in [0, count()), the calling thread taking band 0.
+  void Run(const std::function<void(int)>& job) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      job_ = &job;
+      pending_ = static_cast<int>(threads_.size());
+      ++round_;
+    }
+    wake_.notify_all();
+    job(0);
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [&] { return pending_ == 0; });
+    job_ = nullptr;
+  }
+
+  ~BandWorkers() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    for (auto& t : threads_) t.join();
+  }
+
+ private:
+  BandWorkers() {
+    unsigned hw = std::thread::hardware_concurrency();
+    int extra = static_cast<int>(std::clamp(hw, 1u, 8u)) - 1;
+    for (int i = 0; i < extra; ++i) threads_.emplace_back([this, i] { Loop(i + 1); });
+  }
+
+  void Loop(int band) {
+    unsigned seen = 0;
+    while (true) {
+      const std::function<void(int)>* job;
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        wake_.wait(lock, [&] { return stop_ || round_ != seen; });
+        if (stop_) return;
+        seen = round_;
+        job = job_;
+      }
+      (*job)(band);
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (--pending_ == 0) done_.notify_one();
+    }
+  }
+
+  std::vector<std::thread> threads_;
+  std::mutex mutex_;
+  std::condition_variable wake_, done_;
+  const std::function<void(int)>* job_ = nullptr;
+  int pending_ = 0;
+  unsigned round_ = 0;
+  bool stop_ = false;
+};
+
+// Frames smaller than this many rows per band are drawn by one thread.
+constexpr int MIN_BAND_ROWS = 64;
+
 }  // namespace
 
 void Rasterizer::Clear(Color color) {
@@ -82,15 +167,36 @@ void Rasterizer::Clear(Color color) {
 void Rasterizer::Draw(const DrawList& list) {
   const auto& v = list.vertices();
   const auto& idx = list.indices();
-  for (const DrawCommand& cmd : list.commands()) {
-    const Image* texture = cmd.texture && !cmd.texture->empty() ? cmd.texture : nullptr;
-    for (uint32_t i = cmd.firstIndex; i + 3 <= cmd.firstIndex + cmd.indexCount; i += 3) {
-      FillTriangle(v[idx[i]], v[idx[i + 1]], v[idx[i + 2]], texture);
+  BandWorkers& workers = BandWorkers::Get();
+  int bands = std::clamp(height_ / MIN_BAND_ROWS, 1, workers.count());
+  const auto& rows = list.triangleRows();
+  auto drawBand = [&](int band) {
+    if (band >= bands) return;
+    int top = height_ * band / bands, bottom = height_ * (band + 1) / bands;
+    for (const DrawCommand& cmd : list.commands()) {
+      const Image* texture = cmd.texture && !cmd.texture->empty() ? cmd.texture : nullptr;
+      for (uint32_t i = cmd.firstIndex; i + 3 <= cmd.firstIndex + cmd.indexCount; i += 3) {
+        const DrawList::Rows& r = rows[i / 3];
+        if (r.last < top - 1 || r.first > bottom) continue;
+        FillTriangle(v[idx[i]], v[idx[i + 1]], v[idx[i + 2]], texture, top, bottom);
+      }
     }
+  };
+  if (bands == 1) {
+    drawBand(0);
+    return;
   }
+  workers.Run(drawBand);
 }
 
 void Rasterizer::FillTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const Image* texture) {
+  FillTriangle(a, b, c, texture, 0, height_);
+}
+
+void Rasterizer::FillTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const Image* texture, int top,
+                              int bottom) {
+  float minY = std::min(a.y, std::min(b.y, c.y)), maxY = std::max(a.y, std::max(b.y, c.y));
+  if (!(maxY >= static_cast<float>(top) - 1.0f && minY <= static_cast<float>(bottom) + 1.0f)) return;
   if (!std::isfinite(a.x + a.y + b.x + b.y + c.x + c.y)) return;
   // Sort top to bottom (ties by x), so an edge shared with a neighbour is walked identically.
   const Vertex* p0 = &a;
@@ -101,8 +207,8 @@ void Rasterizer::FillTriangle(const Vertex& a, const Vertex& b, const Vertex& c,
   if (Above(*p1, *p0)) std::swap(p0, p1);
   float det = (p1->x - p0->x) * (p2->y - p0->y) - (p2->x - p0->x) * (p1->y - p0->y);
   if (std::fabs(det) < 1e-6f) return;
-  int yStart = std::max(0, static_cast<int>(std::ceil(p0->y - 0.5f)));
-  int yEnd = std::min(height_, static_cast<int>(std::ceil(p2->y - 0.5f)));
+  int yStart = std::max(top, FirstCentreAfter(p0->y));
+  int yEnd = std::min(bottom, FirstCentreAfter(p2->y));
   if (yStart >= yEnd) return;
 
   float slopeLong = EdgeSlope(*p0, *p2);
@@ -113,7 +219,7 @@ void Rasterizer::FillTriangle(const Vertex& a, const Vertex& b, const Vertex& c,
   // The gradients are set up on the corners as given, so their orientation decides the sign.
   float invDet = 1.0f / ((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
   Gradient gr, gg, gb, ga, gu, gv;
-  ga.Setup(a.a, b.a, c.a, a, b, c, invDet);
+  if (!flatAlpha || !uniform || texture) ga.Setup(a.a, b.a, c.a, a, b, c, invDet);
   if (!uniform || texture) {
     gr.Setup(a.r, b.r, c.r, a, b, c, invDet);
     gg.Setup(a.g, b.g, c.g, a, b, c, invDet);
@@ -130,8 +236,8 @@ void Rasterizer::FillTriangle(const Vertex& a, const Vertex& b, const Vertex& c,
     float xLong = p0->x + (yc - p0->y) * slopeLong;
     float xShort = yc < p1->y ? p0->x + (yc - p0->y) * slopeTop : p1->x + (yc - p1->y) * slopeBottom;
     float xl = std::min(xLong, xShort), xr = std::max(xLong, xShort);
-    int xs = std::max(0, static_cast<int>(std::ceil(xl - 0.5f)));
-    int xe = std::min(width_, static_cast<int>(std::ceil(xr - 0.5f)));
+    int xs = std::max(0, FirstCentreAfter(xl));
+    int xe = std::min(width_, FirstCentreAfter(xr));
     if (xs >= xe) continue;
     uint32_t* row = pixels_ + static_cast<size_t>(y) * pitch_;
     float xc = static_cast<float>(xs) + 0.5f;

@@ -21,8 +21,16 @@ class Rasterizer {
       : pixels_(pixels), width_(width), height_(height), pitch_(pitch) {}
 
   void Clear(Color color);
+  // Draws the whole list; large frames are split into bands drawn by worker threads, with the
+  // same result as one thread.
   void Draw(const DrawList& list);
   void FillTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const Image* texture);
+
+ private:
+  // Only the rows in [top, bottom).
+  void FillTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const Image* texture, int top, int bottom);
+
+ public:
 
  private:
   uint32_t* pixels_;

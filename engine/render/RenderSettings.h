@@ -18,7 +18,7 @@ inline constexpr float DEFAULT_HALF_HEIGHT = 9.6f;
 // Width of the anti-aliased edge of every shape, in target pixels.
 inline constexpr float FEATHER = 1.0f;
 // The largest distance a flattened curve may stray from the true curve, in target pixels.
-inline constexpr float CURVE_TOLERANCE = 0.2f;
+inline constexpr float CURVE_TOLERANCE = 0.25f;
 // Points of a path closer than this are merged, in target pixels.
 inline constexpr float MERGE_DISTANCE = 0.05f;
 // Segments of a circle at most (a circle the size of the screen).

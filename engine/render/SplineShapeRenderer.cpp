@@ -49,12 +49,11 @@ void SplineShapeRenderer::Draw(DrawContext& context) {
   Affine2D m = context.worldToScreen * transform().localToWorldMatrix();
   screen_.clear();
   for (Vector2 p : outline_) screen_.push_back(m.Apply(p));
-  if (fill_ && !triangles_.empty()) context.tessellator.FillPath(screen_, fillColor_, triangles_);
-  if (outlineWidth_ > 0.0f) {
-    float scale = PathBuilder::MaxScale(transform().localToWorldMatrix());
-    context.tessellator.StrokePath(screen_, outlineWidth_ * scale * context.pixelsPerUnit, outlineColor_,
-                                   !spline_.isOpenEnded());
+  float width = outlineWidth_ * PathBuilder::MaxScale(transform().localToWorldMatrix()) * context.pixelsPerUnit;
+  if (fill_ && !triangles_.empty()) {
+    context.tessellator.FillPath(screen_, fillColor_, triangles_, !Tessellator::Covers(outlineColor_, width));
   }
+  if (width > 0.0f) context.tessellator.StrokePath(screen_, width, outlineColor_, !spline_.isOpenEnded());
 }
 
 void SplineShapeRenderer::Reflect(FieldVisitor& v) {

@@ -19,7 +19,7 @@ void Sprite::Draw(Tessellator& tessellator, const Affine2D& toScreen, Color tint
       case SpriteShape::Kind::Line:
         mapped.clear();
         for (Vector2 p : s.points) mapped.push_back(m.Apply(p));
-        if (s.kind == SpriteShape::Kind::Polygon && fill.a > 0.0f) tessellator.FillPath(mapped, fill, s.triangles);
+        if (s.kind == SpriteShape::Kind::Polygon && fill.a > 0.0f) tessellator.FillPath(mapped, fill, s.triangles, !Tessellator::Covers(stroke, width));
         if (width > 0.0f) tessellator.StrokePath(mapped, width, stroke, s.kind == SpriteShape::Kind::Polygon);
         break;
       case SpriteShape::Kind::Circle:

@@ -52,19 +52,35 @@ void Tessellator::FillPath(std::span<const Vector2> points, Color color) {
   triangles_.clear();
   Triangulator::Triangulate(clean_, triangles_);
   shape_.assign(clean_.begin(), clean_.end());
-  FillCleaned(shape_, color, triangles_);
+  FillCleaned(shape_, color, triangles_, true);
 }
 
-void Tessellator::FillPath(std::span<const Vector2> points, Color color, std::span<const uint32_t> triangles) {
+void Tessellator::FillPath(std::span<const Vector2> points, Color color, std::span<const uint32_t> triangles,
+                           bool feathered) {
   if (points.size() < 3) return;
-  FillCleaned(points, color, triangles);
+  FillCleaned(points, color, triangles, feathered);
 }
 
-void Tessellator::FillCleaned(std::span<const Vector2> pts, Color color, std::span<const uint32_t> triangles) {
+bool Tessellator::Covers(Color stroke, float strokeWidth) {
+  return stroke.a >= 1.0f && strokeWidth >= 2.0f * render::FEATHER;
+}
+
+void Tessellator::FillCleaned(std::span<const Vector2> pts, Color color, std::span<const uint32_t> triangles,
+                              bool feathered) {
   size_t n = pts.size();
   float area = Triangulator::SignedArea(pts);
   if (std::fabs(area) < 1e-4f || color.a <= 0.0f) return;
   float outward = area > 0.0f ? 1.0f : -1.0f;
+  if (!feathered) {
+    Vertex solid = MakeVertex({}, color);
+    uint32_t base = list_.vertexCount();
+    for (Vector2 p : pts) list_.AddVertex(At(solid, p));
+    list_.SetTexture(nullptr);
+    for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
+      list_.AddTriangle(base + triangles[t], base + triangles[t + 1], base + triangles[t + 2]);
+    }
+    return;
+  }
   // Each corner moves half a feather in for the solid part and half out for the transparent rim.
   offsets_.resize(n);
   for (size_t i = 0; i < n; ++i) {
@@ -220,7 +236,7 @@ void Tessellator::DrawConvexShape(Color fill, Color stroke, float strokeWidth) {
   if (fill.a > 0.0f && shape_.size() >= 3) {
     triangles_.clear();
     for (uint32_t i = 1; i + 1 < shape_.size(); ++i) triangles_.insert(triangles_.end(), {0u, i, i + 1});
-    FillCleaned(shape_, fill, triangles_);
+    FillCleaned(shape_, fill, triangles_, !Covers(stroke, strokeWidth));
   }
   if (strokeWidth > 0.0f && stroke.a > 0.0f) StrokePath(shape_, strokeWidth, stroke, true);
 }

@@ -33,8 +33,10 @@ class Tessellator {
   // merged; fewer than 3 distinct points draw nothing.
   void FillPath(std::span<const Vector2> points, Color color);
   // The same with a triangulation made beforehand (Triangulator) of exactly these points, for
-  // shapes that keep their outline from frame to frame.
-  void FillPath(std::span<const Vector2> points, Color color, std::span<const uint32_t> triangles);
+  // shapes that keep their outline from frame to frame. `feathered` false leaves the edge hard,
+  // for a fill whose edge an opaque outline covers anyway (half the triangles).
+  void FillPath(std::span<const Vector2> points, Color color, std::span<const uint32_t> triangles,
+                bool feathered = true);
   // Strokes an open or closed polyline `width` pixels wide. A single point draws a round dot.
   void StrokePath(std::span<const Vector2> points, float width, Color color, bool closed = false);
 
@@ -42,6 +44,8 @@ class Tessellator {
   void StrokeCircle(Vector2 centre, float radius, float width, Color color);
   // Shapes in their own units, mapped through `m` into pixels (so they may be rotated, scaled or
   // mirrored), filled and, when `strokeWidth` (pixels) is positive, outlined.
+  // Whether an outline of this colour and width hides the edge of the fill under it.
+  static bool Covers(Color stroke, float strokeWidth);
   void DrawEllipse(const Affine2D& m, Vector2 centre, Vector2 radii, Color fill, Color stroke = Color::clear(),
                    float strokeWidth = 0.0f);
   void DrawRoundedRect(const Affine2D& m, const Rect& rect, float radius, Color fill,
@@ -59,7 +63,8 @@ class Tessellator {
     Vertex coreColor, fringeColor;
   };
 
-  void FillCleaned(std::span<const Vector2> points, Color color, std::span<const uint32_t> triangles);
+  void FillCleaned(std::span<const Vector2> points, Color color, std::span<const uint32_t> triangles,
+                   bool feathered);
   void AddSection(const StrokeStyle& s, Vector2 p, Vector2 leftDir, Vector2 rightDir, float leftScale,
                   float rightScale);
   void AddSectionPoints(const StrokeStyle& s, Vector2 lc, Vector2 lf, Vector2 rc, Vector2 rf);
