@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/math/Affine2D.h"
+#include "engine/math/Color.h"
+
 namespace ink {
 
 class Image;
@@ -56,6 +59,11 @@ class DrawList {
   // Triangles added from now on sample `texture` (null: plain colour). The image must outlive
   // the draw list's next Clear.
   void SetTexture(const Image* texture);
+
+  // Appends every triangle of `mesh` (untextured), its corners mapped through the rotation and
+  // translation `m` and its colours multiplied by `tint`: how a shape tessellated once is drawn
+  // again elsewhere, turned, at the same size.
+  void AppendMesh(const DrawList& mesh, const Affine2D& m, Color tint);
 
   std::vector<Vertex>& vertices() { return vertices_; }
   const std::vector<Vertex>& vertices() const { return vertices_; }

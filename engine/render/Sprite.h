@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,27 @@ struct Sprite {
   std::vector<SpriteShape> shapes;
 
   // Draws the shapes, multiplied by `tint`, through `toScreen`: the map from pivot-centred sprite
-  // units to target pixels. Outline widths scale with the map.
+  // units to target pixels. Outline widths scale with the map. The triangles of the last few
+  // sizes drawn are kept, so a sprite that only moves and turns is not tessellated again.
   void Draw(Tessellator& tessellator, const Affine2D& toScreen, Color tint) const;
+  // The same without the kept triangles.
+  void Tessellate(Tessellator& tessellator, const Affine2D& toScreen, Color tint) const;
+
+ private:
+  struct Mesh;
+  // Kept triangles belong to one sprite's shapes: a copy starts without them.
+  struct KeptMeshes {
+    std::vector<std::shared_ptr<Mesh>> list;
+    KeptMeshes() = default;
+    KeptMeshes(const KeptMeshes&) {}
+    KeptMeshes& operator=(const KeptMeshes&) {
+      list.clear();
+      return *this;
+    }
+    KeptMeshes(KeptMeshes&&) = default;
+    KeptMeshes& operator=(KeptMeshes&&) = default;
+  };
+  mutable KeptMeshes meshes_;
 };
 
 }  // namespace ink
