@@ -47,6 +47,16 @@ const std::map<std::string, Flag>& Flags() {
                    o.adsMode = v;
                    return v == "fill" || v == "nofill" || v == "offline";
                  }}},
+      {"--autoplay", {"SCRIPT.json", "play the pointer actions of the script, then stop",
+                      [](LaunchOptions& o, const std::string& v) {
+                        o.autoplay = v;
+                        return !v.empty();
+                      }}},
+      {"--report", {"FILE", "write a JSON report of the run (frames, warnings, errors) at its end",
+                    [](LaunchOptions& o, const std::string& v) {
+                      o.report = v;
+                      return !v.empty();
+                    }}},
       {"--help", {nullptr, "print this help and exit",
                   [](LaunchOptions& o, const std::string&) { return o.help = true; }}},
   };
@@ -86,7 +96,7 @@ std::string LaunchOptions::Usage() {
   std::string out = "usage: inkguard [options]\n\noptions:\n";
   for (const auto& [name, flag] : Flags()) {
     std::string left = flag.value ? name + " " + flag.value : name;
-    out += fmt::format("  {:<18} {}\n", left, flag.help);
+    out += fmt::format("  {:<24} {}\n", left, flag.help);
   }
   return out;
 }

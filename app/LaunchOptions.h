@@ -15,6 +15,8 @@ struct LaunchOptions {
   std::filesystem::path dataDir;
   std::optional<uint64_t> seed;
   std::string adsMode;  // "fill", "nofill" or "offline"; empty: as ads.json says
+  std::filesystem::path autoplay;  // a script of pointer actions to play; empty: none
+  std::filesystem::path report;    // where to write the run report; empty: none
   bool help = false;
 
   // Parses the arguments after the program name. On a bad flag returns empty and fills `error`

@@ -1,14 +1,20 @@
 #include <cstdio>
 #include <ctime>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/DemoScene.h"
 #include "app/LaunchOptions.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Automation.h"
 #include "engine/platform/GameLoop.h"
+#include "engine/platform/RunReport.h"
 #include "engine/storage/PlayerPrefs.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +30,18 @@ int main(int argc, char** argv) {
     std::fputs(LaunchOptions::Usage().c_str(), stdout);
     return 0;
   }
+  // A script is checked whole before anything runs, so a typo never plays half a run.
+  std::unique_ptr<Automation> automation;
+  if (!options->autoplay.empty()) {
+    auto script = AutomationScript::Load(options->autoplay, Automation::hasPressHandler(), error);
+    if (!script) {
+      std::fprintf(stderr, "inkguard: %s\n", error.c_str());
+      return 2;
+    }
+    automation = std::make_unique<Automation>(std::move(*script));
+  }
+  std::optional<LogCapture> logged;
+  if (!options->report.empty()) logged.emplace();
 
   Application::SetHeadless(options->headless);
   Application::SetPersistentDataPath(options->dataDir);
@@ -36,11 +54,18 @@ int main(int argc, char** argv) {
   Log::Info("{} {} starting, data in {}", Application::productName(), Application::version(),
             options->dataDir.string());
 
-  SceneManager::CreateScene("Game");
+  BuildDemoScene(SceneManager::CreateScene("Game"));
   GameLoop loop({options->headless, options->frames});
+  loop.SetAutomation(automation.get());
   int frames = loop.Run();
   SceneManager::UnloadAll();
-  Log::Info("stopped after {} frames", frames);
   PlayerPrefs::Close();
-  return 0;
+  if (frames < 0) return 1;
+  Log::Info("stopped after {} frames", frames);
+  int status = automation && automation->failures() > 0 ? 1 : 0;
+  if (logged && !RunReport::Write(options->report, frames, *logged, error)) {
+    std::fprintf(stderr, "inkguard: %s\n", error.c_str());
+    status = 1;
+  }
+  return status;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace ink {
@@ -31,6 +32,24 @@ class Application {
   // Running with no window and no sound device, on a fixed 1/60 s frame.
   static bool isHeadless();
   static void SetHeadless(bool headless);
+
+  // Opens a web link in the system's browser through SDL_OpenURL (no shell). Only http and https
+  // links are opened; others are refused with a warning. Headless runs only log the link.
+  // Returns whether the link was handed on.
+  static bool OpenURL(const std::string& url);
+
+  // Pause (the game went to the background or its window was minimised) and focus changes, as
+  // the window reports them. Listeners are called on the main thread, once per change, with the
+  // new state; the ids are for RemoveListener.
+  using StateListener = std::function<void(bool)>;
+  static int AddPauseListener(StateListener listener);
+  static int AddFocusListener(StateListener listener);
+  static void RemoveListener(int id);
+  static bool isPaused();
+  static bool isFocused();
+  // For the event pump (and tests): report a change; nothing happens when the state is the same.
+  static void SetPaused(bool paused);
+  static void SetFocused(bool focused);
 
   // Asks the loop to stop after the current frame.
   static void Quit();

@@ -5,36 +5,47 @@
 #include <memory>
 
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Automation.h"
+#include "engine/platform/EventPump.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
 
 namespace ink {
 
 int GameLoop::Run() {
   std::unique_ptr<Window> window;
-  if (!settings_.headless) {
+  std::unique_ptr<EventPump> events;
+  std::unique_ptr<Renderer> renderer;
+  if (settings_.headless) {
+    renderer = Renderer::CreateOffscreen(settings_.width, settings_.height);
+  } else {
     window = std::make_unique<Window>();
-    if (!window->isOpen()) return 0;
+    if (!window->isOpen()) return -1;
+    renderer = Renderer::CreateForWindow(window->sdlWindow());
+    if (!renderer) return -1;
+    events = std::make_unique<EventPump>(*window);
   }
+  Renderer::SetCurrent(renderer.get());
   int frames = 0;
   Uint64 frequency = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
   while (!Application::isQuitRequested() && (settings_.maxFrames == 0 || frames < settings_.maxFrames)) {
     float dt = kHeadlessFrameTime;
-    if (window) {
-      SDL_Event event;
-      while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT) Application::Quit();
-      }
-      Uint64 now = SDL_GetPerformanceCounter();
-      dt = static_cast<float>(now - last) / static_cast<float>(frequency);
-      last = now;
-    }
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (window) dt = static_cast<float>(now - last) / static_cast<float>(frequency);
+    last = now;
+    Input::BeginFrame();
+    if (events) events->Poll();
+    if (automation_) automation_->BeforeFrame(dt);
+    renderer->BeginFrame();
     SceneManager::Frame(dt);
     ++frames;
-    if (window) window->Present();
+    if (automation_) automation_->AfterFrame(*renderer);
+    renderer->Present();
     if (afterFrame_) afterFrame_();
+    if (automation_ && automation_->finished()) break;
     if (window) {
       // Keep to the target frame rate without spinning a core.
       double budget = 1.0 / Application::targetFrameRate();
@@ -42,6 +53,7 @@ int GameLoop::Run() {
       if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
     }
   }
+  Renderer::SetCurrent(nullptr);
   return frames;
 }
 

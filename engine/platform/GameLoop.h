@@ -2,15 +2,23 @@
 
 #include <functional>
 
+#include "engine/render/RenderSettings.h"
+
 namespace ink {
 
-// Steps the loaded scenes frame after frame until the game quits: real time in a window, a fixed
-// 1/60 s per frame when headless.
+class Automation;
+
+// Runs the game frame after frame until it quits: opens the window (or, headless, an off-screen
+// picture), pumps events into Input and Application, lets a script drive the pointer, steps the
+// loaded scenes (which draw themselves), shows the frame and keeps to the target frame rate with
+// vsync off. Real time in a window; a fixed 1/60 s per frame when headless.
 class GameLoop {
  public:
   struct Settings {
     bool headless = false;
     int maxFrames = 0;  // 0: no limit
+    int width = render::DEFAULT_TARGET_WIDTH;  // headless picture size, in pixels
+    int height = render::DEFAULT_TARGET_HEIGHT;
   };
   using FrameHook = std::function<void()>;
 
@@ -18,7 +26,10 @@ class GameLoop {
 
   // Called after each frame, before the next one begins.
   void SetAfterFrame(FrameHook hook) { afterFrame_ = std::move(hook); }
-  // Runs until Application::Quit, a closed window or the frame limit; returns frames run.
+  // Plays this script during the run; the run ends when it is done. Not owned.
+  void SetAutomation(Automation* automation) { automation_ = automation; }
+  // Runs until Application::Quit, a closed window, the frame limit or the end of the script;
+  // returns frames run, or -1 when no window could be opened.
   int Run();
 
   static constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
@@ -26,6 +37,7 @@ class GameLoop {
  private:
   Settings settings_;
   FrameHook afterFrame_;
+  Automation* automation_ = nullptr;
 };
 
 }  // namespace ink

@@ -1,32 +1,29 @@
 #pragma once
 
+#include "engine/math/Vector2.h"
+
 struct SDL_Window;
-struct SDL_Renderer;
 
 namespace ink {
 
-// The portrait game window on SDL2: opens at 540 x 960, resizable, high-DPI aware.
+// The portrait game window on SDL2: opens at 540 x 960 points, resizable, high-DPI aware (its
+// drawable may have more pixels than points). Drawing into it is the Renderer's job.
 class Window {
  public:
-  static constexpr int kDefaultWidth = 540;
-  static constexpr int kDefaultHeight = 960;
-
   Window();
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  // Whether the window and its renderer were created; false logs why.
-  bool isOpen() const { return window_ != nullptr && renderer_ != nullptr; }
+  // Whether the window was created; false logs why.
+  bool isOpen() const { return window_ != nullptr; }
   SDL_Window* sdlWindow() const { return window_; }
-  SDL_Renderer* sdlRenderer() const { return renderer_; }
-
-  // Clears to the paper colour and shows the frame.
-  void Present();
+  // Drawable pixels per window point, on each axis (2 on a typical high-DPI screen).
+  Vector2 pixelsPerPoint() const;
 
  private:
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
+  bool videoStarted_ = false;
 };
 
 }  // namespace ink

@@ -37,7 +37,7 @@ TEST(LaunchTest, BadFlagsExitWithCodeTwoAndSayWhy) {
 TEST(LaunchTest, HelpListsEveryFlag) {
   auto run = test::RunProcess(INKGUARD_EXE, {"--help"});
   EXPECT_EQ(run.exitCode, 0);
-  for (const char* flag : {"--headless", "--frames", "--data-dir", "--seed", "--help"}) {
+  for (const char* flag : {"--headless", "--frames", "--data-dir", "--seed", "--autoplay", "--report", "--help"}) {
     EXPECT_NE(run.output.find(flag), std::string::npos) << flag;
   }
 }

@@ -1,0 +1,120 @@
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace ink {
+namespace {
+
+const char* const kSprites[] = {"star", "coin", "hive", "bomb", "spike_strip"};
+
+// A busy level's worth of drawing: 300 sprites, 30 strokes of 200 points and 200 particles in
+// flight, software-rendered into a 540 x 960 frame.
+void BuildBusyScene(Scene& scene) {
+  scene.AddSystem<RenderSystem>(scene);
+  scene.CreateGameObject("Camera").AddComponent<Camera>();
+  for (int i = 0; i < 300; ++i) {
+    GameObject& o = scene.CreateGameObject("Sprite");
+    o.transform().SetPosition({Random::Range(-5.0f, 5.0f), Random::Range(-9.0f, 9.0f)});
+    o.transform().SetRotation(Random::Range(0.0f, 360.0f));
+    o.AddComponent<SpriteRenderer>().SetSprite(kSprites[i % 5]);
+  }
+  for (int s = 0; s < 30; ++s) {
+    auto& line = scene.CreateGameObject("Stroke").AddComponent<LineRenderer>();
+    line.SetStartWidth(0.3f);
+    line.SetPositionCount(200);
+    Vector2 at{Random::Range(-4.0f, 4.0f), Random::Range(-8.0f, 8.0f)};
+    float heading = Random::Range(0.0f, 6.28f);
+    for (int i = 0; i < 200; ++i) {
+      heading += Random::Range(-0.4f, 0.4f);
+      at += Vector2(std::cos(heading), std::sin(heading)) * 0.1f;
+      line.SetPosition(i, at);
+    }
+  }
+  for (int e = 0; e < 4; ++e) {
+    GameObject& o = scene.CreateGameObject("Effect");
+    o.transform().SetPosition({-3.0f + 2.0f * e, 0.0f});
+    auto& p = o.AddComponent<ParticleSystem>();
+    p.loop = true;
+    p.playOnAwake = false;
+    p.startLifetime = {100.0f, 100.0f};
+    p.startSpeed = {0.0f, 0.5f};
+    p.startSize = {0.1f, 0.3f};
+    p.endColor = Color::white();
+    p.Play();
+    p.Emit(50);
+  }
+}
+
+void BM_SoftwareFrame540x960(benchmark::State& state) {
+  SceneManager::UnloadAll();
+  Time::Reset();
+  Random::InitState(7);
+  auto renderer = Renderer::CreateOffscreen(540, 960);
+  Renderer::SetCurrent(renderer.get());
+  Scene& scene = SceneManager::CreateScene("bench");
+  BuildBusyScene(scene);
+  for (int i = 0; i < 3; ++i) {  // warm-up: buffers reach their steady size
+    renderer->BeginFrame();
+    SceneManager::Frame(1.0f / 60.0f);
+  }
+  for (auto _ : state) {
+    renderer->BeginFrame();
+    SceneManager::Frame(1.0f / 60.0f);
+  }
+  const DrawList& list = scene.GetSystem<RenderSystem>()->lastFrame();
+  state.counters["triangles"] = static_cast<double>(list.indices().size() / 3);
+  SceneManager::UnloadAll();
+  Renderer::SetCurrent(nullptr);
+}
+BENCHMARK(BM_SoftwareFrame540x960)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace ink
+
+namespace ink {
+namespace {
+void BM_TessellateOnly(benchmark::State& state) {
+  SceneManager::UnloadAll();
+  Time::Reset();
+  Random::InitState(7);
+  Renderer::SetCurrent(nullptr);
+  Scene& scene = SceneManager::CreateScene("bench");
+  BuildBusyScene(scene);
+  SceneManager::Frame(1.0f / 60.0f);
+  RenderSystem* rs = scene.GetSystem<RenderSystem>();
+  for (auto _ : state) rs->BuildFrame();
+  SceneManager::UnloadAll();
+}
+BENCHMARK(BM_TessellateOnly)->Unit(benchmark::kMillisecond);
+}  // namespace
+}  // namespace ink
+
+namespace ink {
+namespace {
+void BM_RasterOnly(benchmark::State& state) {
+  SceneManager::UnloadAll();
+  Time::Reset();
+  Random::InitState(7);
+  auto renderer = Renderer::CreateOffscreen(540, 960);
+  Renderer::SetCurrent(nullptr);
+  Scene& scene = SceneManager::CreateScene("bench");
+  BuildBusyScene(scene);
+  SceneManager::Frame(1.0f / 60.0f);
+  RenderSystem* rs = scene.GetSystem<RenderSystem>();
+  rs->BuildFrame();
+  for (auto _ : state) renderer->Submit(rs->lastFrame());
+  SceneManager::UnloadAll();
+}
+BENCHMARK(BM_RasterOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+}  // namespace
+}  // namespace ink

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace ink {
+
+// Where the game's data files (sprites, fonts, demo scripts, ...) are read from: the folder named
+// by the INK_ASSETS_DIR environment variable when it is set, else the source tree's assets/
+// folder, which the build records. Build-tree runs and tests thus read the same files.
+class AssetPaths {
+ public:
+  static std::filesystem::path root();
+  // A path under the root, such as Resolve("sprites/coin.json").
+  static std::filesystem::path Resolve(std::string_view relative);
+};
+
+}  // namespace ink

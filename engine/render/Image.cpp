@@ -1,0 +1,81 @@
+#include "engine/render/Image.h"
+
+#include <atomic>
+#include <cmath>
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+#include <stb/stb_image_write.h>
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#define STBI_ONLY_PNG
+#include <stb/stb_image.h>
+
+namespace ink {
+
+namespace {
+
+uint64_t NextGeneration() {
+  static std::atomic<uint64_t> counter{0};
+  return ++counter;
+}
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround((v < 0 ? 0 : v > 1 ? 1 : v) * 255.0f)); }
+
+}  // namespace
+
+Image::Image(int width, int height, Color fill)
+    : width_(width < 0 ? 0 : width), height_(height < 0 ? 0 : height), generation_(NextGeneration()) {
+  bytes_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4);
+  const uint8_t px[4] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
+  for (size_t i = 0; i < bytes_.size(); i += 4) {
+    for (int k = 0; k < 4; ++k) bytes_[i + k] = px[k];
+  }
+}
+
+Color Image::GetPixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
+  const uint8_t* p = &bytes_[(static_cast<size_t>(y) * width_ + x) * 4];
+  return Color::FromBytes(p[0], p[1], p[2], p[3]);
+}
+
+void Image::SetPixel(int x, int y, Color color) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  uint8_t* p = &bytes_[(static_cast<size_t>(y) * width_ + x) * 4];
+  p[0] = ToByte(color.r);
+  p[1] = ToByte(color.g);
+  p[2] = ToByte(color.b);
+  p[3] = ToByte(color.a);
+  MarkChanged();
+}
+
+void Image::MarkChanged() { generation_ = NextGeneration(); }
+
+bool Image::SavePng(const std::filesystem::path& file, std::string& error) const {
+  if (empty()) {
+    error = "cannot write " + file.string() + ": the picture is empty";
+    return false;
+  }
+  std::error_code ec;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  if (!stbi_write_png(file.string().c_str(), width_, height_, 4, bytes_.data(), width_ * 4)) {
+    error = "cannot write " + file.string();
+    return false;
+  }
+  return true;
+}
+
+Image Image::LoadPng(const std::filesystem::path& file, std::string& error) {
+  int w = 0, h = 0, channels = 0;
+  stbi_uc* data = stbi_load(file.string().c_str(), &w, &h, &channels, 4);
+  if (!data) {
+    error = "cannot read " + file.string() + ": " + stbi_failure_reason();
+    return {};
+  }
+  Image image(w, h);
+  std::copy(data, data + image.bytes_.size(), image.bytes_.begin());
+  stbi_image_free(data);
+  return image;
+}
+
+}  // namespace ink

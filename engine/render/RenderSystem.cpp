@@ -1,0 +1,46 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+
+namespace ink {
+
+int RenderSystem::BuildFrame() {
+  list_.Clear();
+  const Camera* camera = scene_.FindObjectOfType<Camera>();
+  entries_.clear();
+  for (Drawable* d : scene_.FindObjectsOfType<Drawable>()) {
+    auto* component = dynamic_cast<Component*>(d);
+    if (!component || !component->isActiveAndEnabled()) continue;
+    if (!camera && d->drawSpace() == DrawSpace::World) continue;
+    entries_.push_back({d, static_cast<int>(d->drawSpace()), d->sortingOrder(), component->GetInstanceID()});
+  }
+  std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+    if (a.space != b.space) return a.space < b.space;
+    if (a.order != b.order) return a.order < b.order;
+    return a.id < b.id;
+  });
+  DrawContext context{tessellator_,
+                      camera ? camera->worldToScreenMatrix() : Affine2D::Identity(),
+                      Screen::canvasToScreenMatrix(),
+                      camera ? camera->pixelsPerUnit() : 1.0f,
+                      Screen::canvasScale(),
+                      camera};
+  for (const Entry& e : entries_) e.drawable->Draw(context);
+  return static_cast<int>(entries_.size());
+}
+
+void RenderSystem::Render() {
+  Renderer* renderer = Renderer::current();
+  if (!renderer) return;
+  if (const Camera* camera = scene_.FindObjectOfType<Camera>()) renderer->Clear(camera->backgroundColor());
+  BuildFrame();
+  renderer->Submit(list_);
+}
+
+}  // namespace ink

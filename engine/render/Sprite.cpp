@@ -1,0 +1,73 @@
+#include "engine/render/Sprite.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Tessellator.h"
+
+namespace ink {
+
+namespace {
+// Sizes drawn per sprite whose triangles are kept.
+constexpr size_t KEPT_SIZES = 4;
+}  // namespace
+
+struct Sprite::Mesh {
+  float a, b, c, d;  // the map without its rotation and translation
+  DrawList list;
+};
+
+void Sprite::Draw(Tessellator& tessellator, const Affine2D& toScreen, Color tint) const {
+  // Split the map into a rotation (and translation) and what is left: scale, mirror, shear.
+  float angle = std::atan2(toScreen.b, toScreen.a);
+  float cs = std::cos(angle), sn = std::sin(angle);
+  Affine2D rotation{cs, sn, -sn, cs, toScreen.tx, toScreen.ty};
+  Affine2D rest{cs * toScreen.a + sn * toScreen.b, -sn * toScreen.a + cs * toScreen.b,
+                cs * toScreen.c + sn * toScreen.d, -sn * toScreen.c + cs * toScreen.d, 0.0f, 0.0f};
+  auto same = [&](const Mesh& m) {
+    const float tolerance = 1e-3f * (std::fabs(rest.a) + std::fabs(rest.d));
+    return std::fabs(m.a - rest.a) <= tolerance && std::fabs(m.b - rest.b) <= tolerance &&
+           std::fabs(m.c - rest.c) <= tolerance && std::fabs(m.d - rest.d) <= tolerance;
+  };
+  std::shared_ptr<Mesh> mesh;
+  for (size_t i = 0; i < meshes_.list.size() && !mesh; ++i) {
+    if (same(*meshes_.list[i])) mesh = meshes_.list[i];
+  }
+  if (!mesh) {
+    mesh = std::make_shared<Mesh>(Mesh{rest.a, rest.b, rest.c, rest.d, {}});
+    Tessellator local(mesh->list);
+    Tessellate(local, rest, Color::white());
+    if (meshes_.list.size() >= KEPT_SIZES) meshes_.list.erase(meshes_.list.begin());
+    meshes_.list.push_back(mesh);
+  }
+  tessellator.drawList().AppendMesh(mesh->list, rotation, tint);
+}
+
+void Sprite::Tessellate(Tessellator& tessellator, const Affine2D& toScreen, Color tint) const {
+  Affine2D m = toScreen * Affine2D{1, 0, 0, 1, -pivot.x * size.x, -pivot.y * size.y};
+  float widthScale = std::sqrt(std::fabs(m.Determinant()));
+  thread_local std::vector<Vector2> mapped;
+  for (const SpriteShape& s : shapes) {
+    Color fill = s.fill * tint, stroke = s.stroke * tint;
+    float width = s.strokeWidth * widthScale;
+    switch (s.kind) {
+      case SpriteShape::Kind::Polygon:
+      case SpriteShape::Kind::Line:
+        mapped.clear();
+        for (Vector2 p : s.points) mapped.push_back(m.Apply(p));
+        if (s.kind == SpriteShape::Kind::Polygon && fill.a > 0.0f) tessellator.FillPath(mapped, fill, s.triangles, !Tessellator::Covers(stroke, width));
+        if (width > 0.0f) tessellator.StrokePath(mapped, width, stroke, s.kind == SpriteShape::Kind::Polygon);
+        break;
+      case SpriteShape::Kind::Circle:
+      case SpriteShape::Kind::Ellipse:
+        tessellator.DrawEllipse(m, s.centre, s.radii, fill, stroke, width);
+        break;
+      case SpriteShape::Kind::Rect:
+        tessellator.DrawRoundedRect(m, s.rect, s.cornerRadius, fill, stroke, width);
+        break;
+    }
+  }
+}
+
+}  // namespace ink

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SplineShapeRenderer.h"
+#include "engine/render/Image.h"
+#include "engine/render/TextCache.h"
+#include "tests/support/HeadlessScene.h"
+
+namespace ink {
+namespace {
+
+class EffectsTest : public test::HeadlessScene {};
+
+TEST_F(EffectsTest, ParticlesBurstLiveTheirLifeAndStopOrLoop) {
+  auto& p = scene().CreateGameObject("Puff").AddComponent<ParticleSystem>();
+  p.duration = 0.5f;
+  p.bursts = {{0.0f, 12}};
+  p.startLifetime = {0.3f, 0.3f};
+  p.gravity = {0.0f, -10.0f};
+  Step();  // Start plays it: the burst at time 0
+  EXPECT_EQ(p.particleCount(), 12);
+  EXPECT_TRUE(p.IsPlaying());
+  StepSeconds(0.4f);  // lifetimes over; the cycle of 0.5 s ends soon after
+  EXPECT_EQ(p.particleCount(), 0);
+  StepSeconds(0.2f);
+  EXPECT_FALSE(p.IsPlaying());
+
+  p.loop = true;
+  p.Play();
+  EXPECT_EQ(p.particleCount(), 12);
+  StepSeconds(0.55f);  // the second cycle bursts again
+  EXPECT_EQ(p.particleCount(), 12);
+  p.Stop();
+  StepSeconds(0.6f);
+  EXPECT_FALSE(p.IsPlaying());
+}
+
+TEST_F(EffectsTest, ParticleRateAndCapHold) {
+  auto& p = scene().CreateGameObject("Stream").AddComponent<ParticleSystem>();
+  p.loop = true;
+  p.rateOverTime = 60.0f;
+  p.startLifetime = {10.0f, 10.0f};
+  p.maxParticles = 50;
+  StepSeconds(0.5f);
+  EXPECT_NEAR(p.particleCount(), 30, 1);
+  StepSeconds(1.0f);
+  EXPECT_EQ(p.particleCount(), 50);
+}
+
+TEST_F(EffectsTest, SplineShapeFollowsItsSplineAndRebuildsAfterChanges) {
+  auto& shape = scene().CreateGameObject("Ground").AddComponent<SplineShapeRenderer>();
+  Spline& s = shape.spline();
+  for (Vector2 p : {Vector2{0, 0}, Vector2{4, 0}, Vector2{4, 2}, Vector2{0, 2}}) s.InsertPointAt(s.GetPointCount(), p);
+  shape.RefreshSpriteShape();
+  EXPECT_EQ(shape.outline().size(), 4u);  // straight sides stay single segments
+  // A curved top passes through its end points and bulges by the tangents.
+  s.SetRightTangent(2, {-1.0f, 1.0f});
+  s.SetLeftTangent(3, {1.0f, 1.0f});
+  shape.RefreshSpriteShape();
+  const auto& outline = shape.outline();
+  ASSERT_GT(outline.size(), 6u);
+  float top = 0.0f;
+  for (Vector2 p : outline) top = std::max(top, p.y);
+  EXPECT_NEAR(top, 2.75f, 0.01f);  // the Bezier's height at its middle
+  EXPECT_EQ(outline.front(), Vector2(0, 0));
+  EXPECT_EQ(outline.back(), Vector2(0, 2));
+  s.SetPosition(7, {1, 1});  // out of range: refused, nothing changes
+  EXPECT_EQ(s.GetPointCount(), 4);
+}
+
+TEST_F(EffectsTest, TextIsRenderedOncePerStringAndSize) {
+  const Image* a = TextCache::Get("PLAY", 40.0f);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(TextCache::Get("PLAY", 40.0f), a);
+  Vector2 small = TextCache::Measure("PLAY", 20.0f), wide = TextCache::Measure("PLAY AGAIN", 40.0f);
+  EXPECT_GT(a->width(), small.x);
+  EXPECT_GT(wide.x, static_cast<float>(a->width()));
+  Vector2 twoLines = TextCache::Measure("one\ntwo", 40.0f);
+  EXPECT_GT(twoLines.y, 1.5f * TextCache::Measure("one", 40.0f).y);
+  EXPECT_EQ(TextCache::Get("", 40.0f), nullptr);
+  TextCache::Reset();
+}
+
+}  // namespace
+}  // namespace ink
