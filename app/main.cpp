@@ -11,10 +11,12 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Automation.h"
 #include "engine/platform/GameLoop.h"
 #include "engine/platform/RunReport.h"
+#include "engine/platform/sdk/Sdk.h"
 #include "engine/storage/PlayerPrefs.h"
 
 int main(int argc, char** argv) {
@@ -54,9 +56,12 @@ int main(int argc, char** argv) {
   Log::Info("{} {} starting, data in {}", Application::productName(), Application::version(),
             options->dataDir.string());
 
+  // The SDK stand-ins outlive every scene: their callbacks may still be on their way at shutdown.
+  Sdk sdk(SdkOptions::ForApplication(ParseAdsMode(options->adsMode).value_or(AdsMode::AsConfigured)));
   BuildDemoScene(SceneManager::CreateScene("Game"));
   GameLoop loop({options->headless, options->frames});
   loop.SetAutomation(automation.get());
+  loop.SetAfterFrame([&sdk] { sdk.Update(Time::unscaledDeltaTime()); });
   int frames = loop.Run();
   SceneManager::UnloadAll();
   PlayerPrefs::Close();

@@ -1,27 +1,12 @@
 #include "engine/assets/Resources.h"
 
-#include <cstdlib>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/AssetPaths.h"
+
 namespace ink {
-
-namespace {
-
-std::filesystem::path& Dir() {
-  static std::filesystem::path dir = [] {
-    if (const char* env = std::getenv("INK_ASSETS_DIR"); env && *env) return std::filesystem::path(env);
-    return std::filesystem::path(INK_DEFAULT_ASSETS_DIR);
-  }();
-  return dir;
-}
-
-}  // namespace
-
-const std::filesystem::path& Resources::assetsDir() { return Dir(); }
-
-void Resources::SetAssetsDir(std::filesystem::path dir) { Dir() = std::move(dir); }
 
 std::filesystem::path Resources::FileOf(std::string_view resourcePath) {
   std::filesystem::path relative(resourcePath);
@@ -29,7 +14,7 @@ std::filesystem::path Resources::FileOf(std::string_view resourcePath) {
   for (const auto& part : relative) {
     if (part == "..") return {};
   }
-  std::filesystem::path file = Dir() / "resources" / relative;
+  std::filesystem::path file = AssetPaths::Resolve("resources") / relative;
   file += ".json";
   return file;
 }

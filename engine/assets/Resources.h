@@ -9,15 +9,12 @@
 
 namespace ink {
 
-// Game data by resource path: "Level/Level 7" is the file "<assets>/resources/Level/Level 7.json".
+// Game data by resource path: "Level/Level 7" is the file "<assets>/resources/Level/Level 7.json",
+// the assets folder being AssetPaths::root().
 // Paths are the game's own names, never a player's input; still, a path that tries to leave the
 // resources folder (absolute, or with "..") is refused.
 class Resources {
  public:
-  // The assets folder: INK_ASSETS_DIR if set, else the source tree's assets/ built in.
-  static const std::filesystem::path& assetsDir();
-  static void SetAssetsDir(std::filesystem::path dir);
-
   // The file behind a resource path, or empty when the path is not acceptable.
   static std::filesystem::path FileOf(std::string_view resourcePath);
   static bool Exists(std::string_view resourcePath);

@@ -11,7 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/render/AssetPaths.h"
+#include "engine/core/AssetPaths.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Tessellator.h"

@@ -1,6 +1,6 @@
 #include "engine/platform/sdk/Sdk.h"
 
-#include "engine/assets/Resources.h"
+#include "engine/core/AssetPaths.h"
 #include "engine/core/Check.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Application.h"
@@ -21,7 +21,7 @@ SdkContext::UtcClock OrSystemClock(SdkContext::UtcClock clock) {
 
 SdkOptions SdkOptions::ForApplication(AdsMode mode) {
   SdkOptions options;
-  options.assetsDir = Resources::assetsDir();
+  options.assetsDir = AssetPaths::root();
   options.dataDir = Application::persistentDataPath();
   options.ads = AdsConfig::Load(options.assetsDir, options.dataDir, mode);
   options.seed = (uint64_t{Random::NextUInt()} << 32u) | Random::NextUInt();

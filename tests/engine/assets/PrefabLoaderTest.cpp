@@ -6,6 +6,7 @@
 #include "engine/assets/FieldConverters.h"
 #include "engine/assets/PrefabLoader.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/AssetPaths.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentRegistry.h"
 #include "tests/support/HeadlessScene.h"
@@ -74,8 +75,8 @@ class PrefabLoaderTest : public test::HeadlessScene {
  protected:
   void SetUp() override {
     HeadlessScene::SetUp();
-    saved_ = Resources::assetsDir();
-    Resources::SetAssetsDir(dir_.path());
+    saved_ = AssetPaths::root();
+    AssetPaths::SetRoot(dir_.path());
     FieldConverters::Register<Tint>([](const json& v, Tint& t) -> std::string {
       if (!v.is_string()) return "expected a tint name";
       t.name = v.get<std::string>();
@@ -93,7 +94,7 @@ class PrefabLoaderTest : public test::HeadlessScene {
     })");
   }
   void TearDown() override {
-    Resources::SetAssetsDir(saved_);
+    AssetPaths::SetRoot(saved_);
     FieldConverters::SetLayerResolver({});
     HeadlessScene::TearDown();
   }

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "engine/core/LogCapture.h"
-#include "engine/render/AssetPaths.h"
+#include "engine/core/AssetPaths.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteLibrary.h"

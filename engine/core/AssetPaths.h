@@ -10,7 +10,9 @@ namespace ink {
 // folder, which the build records. Build-tree runs and tests thus read the same files.
 class AssetPaths {
  public:
-  static std::filesystem::path root();
+  static const std::filesystem::path& root();
+  // Reads data from another folder from now on (tests).
+  static void SetRoot(std::filesystem::path root);
   // A path under the root, such as Resolve("sprites/coin.json").
   static std::filesystem::path Resolve(std::string_view relative);
 };
