@@ -1,9 +1,24 @@
 #include "engine/assets/Prefab.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/FieldConverters.h"
 #include "engine/assets/PrefabLoader.h"
 #include "engine/core/Log.h"
 
 namespace ink {
+
+namespace {
+// Files name a template by its resource path.
+[[maybe_unused]] const bool prefabFieldsReadable = [] {
+  FieldConverters::Register<Prefab>([](const nlohmann::json& v, Prefab& prefab) -> std::string {
+    if (!v.is_string()) return "expected the resource path of a template";
+    prefab = Prefab(v.get<std::string>());
+    return {};
+  });
+  return true;
+}();
+}  // namespace
 
 GameObject* Prefab::Instantiate(Scene& scene, Transform* parent) const {
   if (builder_) return &builder_(scene, parent);
