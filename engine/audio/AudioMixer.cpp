@@ -91,8 +91,9 @@ bool AudioMixer::Open() {
     Log::Warning("audio: no sound system ({}); the game plays silently", SDL_GetError());
     return false;
   }
-  if (Mix_OpenAudioDevice(audio::SAMPLE_RATE, AUDIO_S16SYS, 2, audio::DEVICE_BUFFER_FRAMES, nullptr,
-                          SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
+  // No format changes allowed: SDL converts for the hardware itself, continuously, so a looping
+  // clip's seamless join stays seamless whatever the hardware's rate.
+  if (Mix_OpenAudioDevice(audio::SAMPLE_RATE, AUDIO_S16SYS, 2, audio::DEVICE_BUFFER_FRAMES, nullptr, 0) != 0) {
     Log::Warning("audio: the sound device did not open ({}); the game plays silently", Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;

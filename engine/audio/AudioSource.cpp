@@ -30,11 +30,21 @@ void AudioSource::SetVolume(float volume) {
   for (auto& shot : oneShots_) shot.voice->SetVolume(volume_ * shot.volumeScale);
 }
 
-void AudioSource::Play() {
-  if (!clip_) {
-    Log::Warning("audio: \"{}\" was asked to play but has no clip", gameObject().name());
-    return;
+bool AudioSource::CanPlay(const ClipPtr& clip, const char* what) const {
+  if (!clip) {
+    Log::Warning("audio: \"{}\" was asked to play {} without a clip", gameObject().name(), what);
+    return false;
   }
+  // A disabled source is silent (disabling stopped it); playing it would sound from nowhere.
+  if (!isActiveAndEnabled()) {
+    Log::Warning("audio: \"{}\" is disabled and cannot play \"{}\"", gameObject().name(), clip->name());
+    return false;
+  }
+  return true;
+}
+
+void AudioSource::Play() {
+  if (!CanPlay(clip_, "its clip")) return;
   if (main_ && main_->isPaused()) {
     UnPause();
     return;
@@ -60,10 +70,7 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::PlayOneShot(const ClipPtr& clip, float volumeScale) {
-  if (!clip) {
-    Log::Warning("audio: \"{}\" was asked to play a one-shot without a clip", gameObject().name());
-    return;
-  }
+  if (!CanPlay(clip, "a one-shot")) return;
   Prune();
   float scale = std::clamp(volumeScale, 0.0f, 1.0f);
   oneShots_.push_back({std::make_unique<AudioVoice>(clip, false, std::clamp(volume_, 0.0f, 1.0f) * scale), scale});

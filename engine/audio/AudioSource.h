@@ -43,7 +43,7 @@ class AudioSource final : public Behaviour {
   bool playOnAwake = false;
 
   // Starts the clip from the beginning or, when the source is paused, resumes what it paused.
-  // Without a clip logs a warning and does nothing.
+  // Without a clip, or while the source is disabled, logs a warning and does nothing.
   void Play();
   // Pauses everything the source plays, keeping each position.
   void Pause();
@@ -52,7 +52,7 @@ class AudioSource final : public Behaviour {
   // Stops the clip and cuts every one-shot.
   void Stop();
   // Plays `clip` once over whatever plays, at volume() * volumeScale (clamped to 0..1). A missing
-  // clip logs a warning and plays nothing.
+  // clip or a disabled source logs a warning and plays nothing.
   void PlayOneShot(const ClipPtr& clip, float volumeScale = 1.0f);
 
   // Whether anything of the source sounds now: its clip or a one-shot, not paused.
@@ -72,6 +72,7 @@ class AudioSource final : public Behaviour {
 
  private:
   struct OneShot;
+  bool CanPlay(const ClipPtr& clip, const char* what) const;
   // Drops voices that have played to their end.
   void Prune() const;
 

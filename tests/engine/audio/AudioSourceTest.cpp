@@ -159,13 +159,17 @@ TEST_F(AudioSourceTest, PlayOnAwakeStartsWhenEnabled) {
   EXPECT_TRUE(source.isPlaying());
 }
 
-TEST_F(AudioSourceTest, PlayingNothingWarnsAndPlaysNothing) {
+TEST_F(AudioSourceTest, PlayingNothingOrPlayingWhileDisabledWarnsAndPlaysNothing) {
   LogCapture log;
   AudioSource& source = Source();
   source.Play();
   source.PlayOneShot(nullptr);
+  source.SetClip(Clip("loop", 1.0f));
+  source.SetEnabled(false);
+  source.Play();
+  source.PlayOneShot(Clip("shot", 1.0f));
   EXPECT_FALSE(source.isPlaying());
-  EXPECT_EQ(log.Count(LogLevel::Warning), 2);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 4);
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"player\""));
 }
 

@@ -53,7 +53,7 @@ TEST_F(ShippedSoundsTest, EveryClipTheGamePlaysIsThere) {
       "win_Handshake", "win_MainSfx", "lose_MainSfx", "tickWin", "tickLose",
       // set on players and level objects
       "bee_buzz", "draw_loop", "star_lost", "cannon_shot", "spring_boing", "balloon_pop", "door_slide", "block_crack",
-      "laser_button", "lava_appear", "lava_loop", "music_sunny", "music_breeze"};
+      "laser_button", "lava_appear", "lava_loop", "skin_reveal", "music_sunny", "music_breeze"};
   for (const char* name : names) EXPECT_TRUE(library_->Find(name)) << name;
 }
 
