@@ -1,0 +1,126 @@
+#include "engine/audio/ClipLibrary.h"
+
+#include <algorithm>
+#include <atomic>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "engine/audio/AudioTuning.h"
+#include "engine/audio/ClipRecipe.h"
+#include "engine/audio/ClipSynth.h"
+#include "engine/core/Log.h"
+
+namespace ink {
+
+namespace {
+
+std::string ReadText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return in ? text.str() : std::string();
+}
+
+}  // namespace
+
+ClipLibrary& ClipLibrary::Shared() {
+  static ClipLibrary library;
+  return library;
+}
+
+int ClipLibrary::LoadFolder(const std::filesystem::path& folder) {
+  std::error_code ec;
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+  }
+  if (ec) {
+    Log::Error("sounds: cannot read the folder {}: {}", folder.string(), ec.message());
+    return 0;
+  }
+  if (files.empty()) return 0;
+  // Recipes are independent, so they are synthesised side by side, the biggest (the music) first:
+  // start-up waits for the longest track rather than for every sound in a row.
+  auto size = [](const std::filesystem::path& p) {
+    std::error_code e;
+    return std::filesystem::file_size(p, e);
+  };
+  std::sort(files.begin(), files.end(), [&](const auto& a, const auto& b) { return size(a) > size(b); });
+
+  std::vector<ClipPtr> made(files.size());
+  std::vector<char> ok(files.size(), 0);
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i = next++; i < files.size(); i = next++) {
+      bool good = false;
+      made[i] = Synthesise(files[i].stem().string(), ReadText(files[i]), files[i].string(), good);
+      ok[i] = good;
+    }
+  };
+  size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, std::min<size_t>(files.size(), 8));
+  std::vector<std::thread> pool;
+  for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+  work();
+  for (auto& t : pool) t.join();
+
+  for (auto& clip : made) Add(std::move(clip));
+  return static_cast<int>(std::count(ok.begin(), ok.end(), 1));
+}
+
+ClipPtr ClipLibrary::AddRecipe(const std::string& name, std::string_view json, std::string_view source) {
+  bool ok = false;
+  ClipPtr clip = Synthesise(name, json, source, ok);
+  Add(clip);
+  return clip;
+}
+
+ClipPtr ClipLibrary::Synthesise(const std::string& name, std::string_view json, std::string_view source, bool& ok) {
+  ok = false;
+  if (json.empty()) {
+    Log::Error("sound recipe {}: cannot be read or is empty", source);
+    return AudioClip::Silent(name, audio::SILENT_CLIP_SECONDS);
+  }
+  auto recipe = ClipRecipe::Parse(json, source);
+  ok = recipe.has_value();
+  if (!ok) return AudioClip::Silent(name, audio::SILENT_CLIP_SECONDS);
+  bool silent = false;
+  auto samples = ClipSynth::Render(*recipe, audio::SAMPLE_RATE, &silent);
+  if (silent) Log::Warning("sound recipe {}: makes no sound (every layer is silent)", source);
+  return std::make_shared<AudioClip>(name, std::move(samples), audio::SAMPLE_RATE);
+}
+
+void ClipLibrary::Add(ClipPtr clip) {
+  if (!clip) return;
+  missing_.erase(clip->name());
+  std::string name = clip->name();
+  clips_[name] = std::move(clip);
+}
+
+ClipPtr ClipLibrary::Get(std::string_view name) {
+  if (auto clip = Find(name)) return clip;
+  auto it = missing_.find(name);
+  if (it != missing_.end()) return it->second;
+  Log::Warning("sounds: no clip named \"{}\"; it plays silence", name);
+  auto silent = AudioClip::Silent(std::string(name), audio::SILENT_CLIP_SECONDS);
+  missing_.emplace(std::string(name), silent);
+  return silent;
+}
+
+ClipPtr ClipLibrary::Find(std::string_view name) const {
+  auto it = clips_.find(name);
+  return it == clips_.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> ClipLibrary::names() const {
+  std::vector<std::string> out;
+  for (const auto& [name, clip] : clips_) out.push_back(name);
+  return out;
+}
+
+void ClipLibrary::Clear() {
+  clips_.clear();
+  missing_.clear();
+}
+
+}  // namespace ink
