@@ -5,16 +5,17 @@
 
 namespace ink {
 
-// The open list of the path search: a binary min-heap of cells keyed by (f, h), where each cell
+// The open list of the path search: a 4-ary min-heap of cells keyed by (f, h), where each cell
 // knows its slot so a cheaper route can move it up in place. Ties on f go to the smaller h (the
 // node nearer the goal), which keeps searches across open ground close to the straight line.
+// Both parts share one 64-bit key, so a comparison is a single one; four children per node make
+// the heap half as deep as a binary one, with the children of a node side by side in memory.
 // The slot array is owned by the caller (one entry per cell), so the heap itself holds only
 // what is open; nothing is allocated once it has grown to its working size.
 class NodeHeap {
  public:
   struct Entry {
-    uint32_t f;
-    uint32_t h;
+    uint64_t key;  // f in the high half, h in the low half
     int32_t cell;
   };
 
@@ -27,14 +28,13 @@ class NodeHeap {
   int size() const { return static_cast<int>(entries_.size()); }
 
   void Push(int32_t cell, uint32_t f, uint32_t h) {
-    entries_.push_back({f, h, cell});
+    entries_.push_back({Key(f, h), cell});
     SiftUp(static_cast<int>(entries_.size()) - 1);
   }
   // Lowers the key of a cell already in the heap.
   void Decrease(int32_t cell, uint32_t f, uint32_t h) {
     int i = slots_[cell];
-    entries_[static_cast<size_t>(i)].f = f;
-    entries_[static_cast<size_t>(i)].h = h;
+    entries_[static_cast<size_t>(i)].key = Key(f, h);
     SiftUp(i);
   }
   int32_t PopMin() {
@@ -50,12 +50,13 @@ class NodeHeap {
   }
 
  private:
-  static bool Less(const Entry& a, const Entry& b) { return a.f < b.f || (a.f == b.f && a.h < b.h); }
+  static uint64_t Key(uint32_t f, uint32_t h) { return (uint64_t{f} << 32) | h; }
+  static bool Less(const Entry& a, const Entry& b) { return a.key < b.key; }
 
   void SiftUp(int i) {
     Entry moving = entries_[static_cast<size_t>(i)];
     while (i > 0) {
-      int parent = (i - 1) >> 1;
+      int parent = (i - 1) >> 2;
       if (!Less(moving, entries_[static_cast<size_t>(parent)])) break;
       Place(i, entries_[static_cast<size_t>(parent)]);
       i = parent;
@@ -66,12 +67,16 @@ class NodeHeap {
     int n = static_cast<int>(entries_.size());
     Entry moving = entries_[static_cast<size_t>(i)];
     while (true) {
-      int child = 2 * i + 1;
-      if (child >= n) break;
-      if (child + 1 < n && Less(entries_[static_cast<size_t>(child + 1)], entries_[static_cast<size_t>(child)])) ++child;
-      if (!Less(entries_[static_cast<size_t>(child)], moving)) break;
-      Place(i, entries_[static_cast<size_t>(child)]);
-      i = child;
+      int first = 4 * i + 1;
+      if (first >= n) break;
+      int best = first;
+      int end = first + 4 < n ? first + 4 : n;
+      for (int c = first + 1; c < end; ++c) {
+        if (Less(entries_[static_cast<size_t>(c)], entries_[static_cast<size_t>(best)])) best = c;
+      }
+      if (!Less(entries_[static_cast<size_t>(best)], moving)) break;
+      Place(i, entries_[static_cast<size_t>(best)]);
+      i = best;
     }
     Place(i, moving);
   }

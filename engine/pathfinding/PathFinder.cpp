@@ -26,7 +26,7 @@ uint32_t Octile(int dx, int dy) {
 
 void PathFinder::Prepare(int cellCount) {
   if (states_.size() != static_cast<size_t>(cellCount)) {
-    states_.assign(static_cast<size_t>(cellCount), NodeState{0, 0, 0, -1});
+    states_.assign(static_cast<size_t>(cellCount), NodeState{0, 0, 0, -1, 0, 0});
     slots_.assign(static_cast<size_t>(cellCount), CLOSED);
     generation_ = 0;
   }
@@ -36,11 +36,10 @@ void PathFinder::Prepare(int cellCount) {
   }
 }
 
-void PathFinder::Relax(int32_t cell, uint32_t g, int32_t parent, int stride, int goalX, int goalY) {
+inline void PathFinder::Relax(int32_t cell, int x, int y, uint32_t g, int32_t parent) {
   NodeState& s = states_[static_cast<size_t>(cell)];
   if (s.generation != generation_) {
-    int y = cell / stride;
-    s = {g, Octile(cell - y * stride - goalX, y - goalY), generation_, parent};
+    s = {g, Octile(x - goalX_, y - goalY_), generation_, parent, static_cast<int16_t>(x), static_cast<int16_t>(y)};
     heap_.Push(cell, g + s.h, s.h);
   } else if (g < s.g && slots_[static_cast<size_t>(cell)] != CLOSED) {
     s.g = g;
@@ -63,25 +62,29 @@ bool PathFinder::Search(const GridGraph& graph, int32_t startCell, int32_t goalC
   Prepare(count);
   const uint8_t* w = walkable.data();
   const int stride = layout.stride();
-  const int goalX = goalCell % stride, goalY = goalCell / stride;
+  goalX_ = goalCell % stride;
+  goalY_ = goalCell / stride;
   heap_.Reset(slots_.data());
-  Relax(startCell, 0, -1, stride, goalX, goalY);
+  Relax(startCell, startCell % stride, startCell / stride, 0, -1);
   while (!heap_.empty()) {
     const int32_t cur = heap_.PopMin();
     slots_[static_cast<size_t>(cur)] = CLOSED;
     ++expanded_;
     if (cur == goalCell) break;
-    const uint32_t g = states_[static_cast<size_t>(cur)].g;
+    const NodeState& s = states_[static_cast<size_t>(cur)];
+    const uint32_t g = s.g;
+    const int x = s.x, y = s.y;
+    const uint32_t gs = g + STRAIGHT, gd = g + DIAGONAL;
     // The border of blocked cells means no neighbour lookup ever leaves the array.
     const bool east = w[cur + 1], west = w[cur - 1], north = w[cur + stride], south = w[cur - stride];
-    if (east) Relax(cur + 1, g + STRAIGHT, cur, stride, goalX, goalY);
-    if (west) Relax(cur - 1, g + STRAIGHT, cur, stride, goalX, goalY);
-    if (north) Relax(cur + stride, g + STRAIGHT, cur, stride, goalX, goalY);
-    if (south) Relax(cur - stride, g + STRAIGHT, cur, stride, goalX, goalY);
-    if (east && north && w[cur + stride + 1]) Relax(cur + stride + 1, g + DIAGONAL, cur, stride, goalX, goalY);
-    if (west && north && w[cur + stride - 1]) Relax(cur + stride - 1, g + DIAGONAL, cur, stride, goalX, goalY);
-    if (east && south && w[cur - stride + 1]) Relax(cur - stride + 1, g + DIAGONAL, cur, stride, goalX, goalY);
-    if (west && south && w[cur - stride - 1]) Relax(cur - stride - 1, g + DIAGONAL, cur, stride, goalX, goalY);
+    if (east) Relax(cur + 1, x + 1, y, gs, cur);
+    if (west) Relax(cur - 1, x - 1, y, gs, cur);
+    if (north) Relax(cur + stride, x, y + 1, gs, cur);
+    if (south) Relax(cur - stride, x, y - 1, gs, cur);
+    if (east && north && w[cur + stride + 1]) Relax(cur + stride + 1, x + 1, y + 1, gd, cur);
+    if (west && north && w[cur + stride - 1]) Relax(cur + stride - 1, x - 1, y + 1, gd, cur);
+    if (east && south && w[cur - stride + 1]) Relax(cur - stride + 1, x + 1, y - 1, gd, cur);
+    if (west && south && w[cur - stride - 1]) Relax(cur - stride - 1, x - 1, y - 1, gd, cur);
   }
   const NodeState& goal = states_[static_cast<size_t>(goalCell)];
   if (goal.generation != generation_ || slots_[static_cast<size_t>(goalCell)] != CLOSED) return false;

@@ -14,7 +14,7 @@ namespace ink {
 class GridGraph;
 
 // A* over a scanned grid graph: 8 neighbours, diagonal steps only between two walkable side
-// neighbours, the octile distance as heuristic, an indexed binary heap as open list. Search state
+// neighbours, the octile distance as heuristic, an indexed 4-ary heap as open list. Search state
 // lives in arrays stamped per search, so nothing is cleared or allocated per search once the
 // arrays have grown to the grid. Deterministic: the same grid and query give the same path.
 class PathFinder {
@@ -42,16 +42,19 @@ class PathFinder {
     uint32_t h;
     uint32_t generation;
     int32_t parent;
+    int16_t x, y;  // padded grid coordinates, so the heuristic never divides
   };
   static constexpr int32_t CLOSED = -1;
 
   void Prepare(int cellCount);
-  void Relax(int32_t cell, uint32_t g, int32_t parent, int stride, int goalX, int goalY);
+  void Relax(int32_t cell, int x, int y, uint32_t g, int32_t parent);
 
   std::vector<NodeState> states_;
   std::vector<int32_t> slots_;  // heap slot of each open cell, CLOSED once expanded
   NodeHeap heap_;
   uint32_t generation_ = 0;
+  int goalX_ = 0;
+  int goalY_ = 0;
   int expanded_ = 0;
   uint32_t cost_ = 0;
   std::vector<int32_t> cells_;

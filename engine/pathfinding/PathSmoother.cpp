@@ -1,5 +1,6 @@
 #include "engine/pathfinding/PathSmoother.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/pathfinding/PathfindingTuning.h"
@@ -37,8 +38,8 @@ bool PathSmoother::HasLineOfSight(const GridLayout& layout, std::span<const uint
   return true;
 }
 
-// Greedy line of sight: from each waypoint, the next is the farthest cell of the path it still
-// sees. When that cell is too close (a turn right after the waypoint), the waypoint moves onto it
+// Greedy line of sight: from each waypoint, the next is a cell far along the path that it still
+// sees, where it no longer sees the cell after. When that cell is too close (a turn right after the waypoint), the waypoint moves onto it
 // if the route from the one before stays clear and spaced; otherwise (a crevice one node wide,
 // a staircase of single steps) the next waypoint is the first cell far enough along the path,
 // and the bee cuts the crevice's corner by less than the spacing.
@@ -52,8 +53,20 @@ void PathSmoother::KeepTurns(const GridLayout& layout, std::span<const uint8_t> 
   kept_.assign(1, cells.front());
   size_t k = 0;
   while (k < last) {
+    // Galloping: stride ahead while the waypoint sees the cell, halve the stride when it does not,
+    // until it sees cell j and not j + 1. A few sight tests per waypoint instead of one per cell.
     size_t j = k + 1;
-    while (j < last && HasLineOfSight(layout, walkable, cells[k], cells[j + 1])) ++j;
+    for (size_t stride = 1; j < last;) {
+      size_t probe = std::min(j + stride, last);
+      if (HasLineOfSight(layout, walkable, cells[k], cells[probe])) {
+        j = probe;
+        stride *= 2;
+      } else if (stride > 1) {
+        stride /= 2;
+      } else {
+        break;
+      }
+    }
     if (j < last && tooClose(cells[k], cells[j])) {
       size_t n = kept_.size();
       if (n == 1 || (!tooClose(kept_[n - 2], cells[j]) && HasLineOfSight(layout, walkable, kept_[n - 2], cells[j]))) {
