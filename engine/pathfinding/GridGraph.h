@@ -28,11 +28,12 @@ class GridGraph final : public Component {
   int depth = 85;                                               // nodes along y, 1..MAX_GRID_SIDE
   float nodeSize = PathfindingTuning::NODE_SIZE;                // world units, > 0
   float collisionDiameter = PathfindingTuning::COLLISION_DIAMETER;  // world units, >= 0
-  int obstacleMask = 0;                                         // layer bits (bit i: layer i)
+  int obstacleMask = 0;                                         // layer bits (bit i: layer i; -1: all)
   float maxNearestDistance = PathfindingTuning::MAX_NEAREST_DISTANCE;  // world units; <= 0: any
 
   GridGraph() = default;
 
+  // Declares the fields above by name, for level and scene files.
   void Reflect(FieldVisitor& v) override;
 
   // The first enabled graph of the active scene, or null.
@@ -66,12 +67,12 @@ class GridGraph final : public Component {
   bool IsPathPossible(const NodeInfo& a, const NodeInfo& b) const;
   // The node at grid coordinates, walkable or not; invalid outside the grid or before a scan.
   NodeInfo NodeAt(int x, int y) const;
+  // Connected areas found by the last scan.
   int areaCount() const { return areaCount_; }
 
   // For the path search: the layout of the last scan and its padded cells (1 walkable).
   const GridLayout& layout() const { return layout_; }
   std::span<const uint8_t> walkableCells() const { return walkable_; }
-  int AreaOfCell(int cell) const { return area_[static_cast<size_t>(cell)]; }
 
  protected:
   void OnEnable() override;

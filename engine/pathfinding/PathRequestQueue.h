@@ -22,8 +22,9 @@ class Seeker;
 // Owns the pool of Path objects and the search state, so serving allocates nothing once warm.
 class PathRequestQueue final : public SceneSystem {
  public:
-  // The scene's queue, added on first use. Graphs and seekers ask for it when they wake; not
-  // from inside another system's hook of a scene that has none yet.
+  // The scene's queue, added on first use: by the first grid graph enabled in the scene. Adding
+  // a system from inside another system's hook is not safe, so the scene's graph should be
+  // enabled when the scene is assembled, not first from a contact callback.
   static PathRequestQueue& Of(Scene& scene);
 
   // Serves every request made before this frame.

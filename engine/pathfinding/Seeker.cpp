@@ -11,8 +11,6 @@
 
 namespace ink {
 
-void Seeker::Awake() { PathRequestQueue::Of(scene()); }
-
 bool Seeker::StartPath(Vector2 start, Vector2 end, std::function<void(Path&)> callback) {
   if (!isActiveAndEnabled()) {
     Log::Warning("Seeker '{}': path request refused, the seeker is not active", name());
@@ -23,13 +21,14 @@ bool Seeker::StartPath(Vector2 start, Vector2 end, std::function<void(Path&)> ca
                  start.x, start.y, end.x, end.y);
     return false;
   }
-  PathRequestQueue& queue = PathRequestQueue::Of(scene());
-  GridGraph* graph = queue.graph();
+  // The queue comes with the scene's first graph; without one there is nothing to ask.
+  PathRequestQueue* queue = scene().GetSystem<PathRequestQueue>();
+  GridGraph* graph = queue ? queue->graph() : nullptr;
   if (!graph || !graph->isScanned()) {
     Log::Warning("Seeker '{}': path request refused, the scene has no scanned grid graph", name());
     return false;
   }
-  pendingId_ = queue.Enqueue(*this, start, end, std::move(callback));
+  pendingId_ = queue->Enqueue(*this, start, end, std::move(callback));
   return true;
 }
 

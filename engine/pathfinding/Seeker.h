@@ -34,7 +34,6 @@ class Seeker final : public Component {
   void Deliver(Path& path, std::function<void(Path&)>& callback);
 
  protected:
-  void Awake() override;
   void OnDisable() override;
   void OnDestroy() override;
 
