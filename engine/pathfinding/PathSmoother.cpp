@@ -39,10 +39,11 @@ bool PathSmoother::HasLineOfSight(const GridLayout& layout, std::span<const uint
 }
 
 // Greedy line of sight: from each waypoint, the next is a cell far along the path that it still
-// sees, where it no longer sees the cell after. When that cell is too close (a turn right after the waypoint), the waypoint moves onto it
-// if the route from the one before stays clear and spaced; otherwise (a crevice one node wide,
-// a staircase of single steps) the next waypoint is the first cell far enough along the path,
-// and the bee cuts the crevice's corner by less than the spacing.
+// sees, where it no longer sees the cell after. When that cell is too close (a turn right after
+// the waypoint), the waypoint moves onto it if the route from the one before stays clear and
+// spaced (the first waypoint always may: the bee is there already). Otherwise, in a crevice one
+// node wide (a staircase of single steps), the next waypoint is the first cell far enough along
+// the path, and the bee cuts the crevice's corner by less than the spacing.
 void PathSmoother::KeepTurns(const GridLayout& layout, std::span<const uint8_t> walkable,
                              std::span<const int32_t> cells) {
   const float minSq = PathfindingTuning::MIN_WAYPOINT_SPACING * PathfindingTuning::MIN_WAYPOINT_SPACING;
