@@ -189,6 +189,11 @@ void Scene::RefreshEnabledState(Behaviour& behaviour) {
   }
 }
 
+void Scene::ForEachSystem(void (SceneSystem::*hook)()) {
+  // A hook may add a system (the first graph of a scene adds its path queue); index, don't iterate.
+  for (size_t i = 0; i < systems_.size(); ++i) (systems_[i].get()->*hook)();
+}
+
 template <class F>
 void Scene::ForEachBehaviour(F&& f) {
   // Behaviours added during the pass have not started; they join the next pass.
@@ -224,26 +229,26 @@ void Scene::RunStarts() {
 void Scene::StepFixed() {
   RunStarts();
   ForEachBehaviour([](Behaviour& b) { b.FixedUpdate(); });
-  for (auto& s : systems_) s->FixedStep();
+  ForEachSystem(&SceneSystem::FixedStep);
   routines_.Resume(RoutineScheduler::Phase::FixedUpdate);
 }
 
 void Scene::StepUpdate() {
   RunStarts();
   ForEachBehaviour([](Behaviour& b) { b.Update(); });
-  for (auto& s : systems_) s->AfterUpdate();
+  ForEachSystem(&SceneSystem::AfterUpdate);
 }
 
 void Scene::StepRoutines() {
   routines_.Resume(RoutineScheduler::Phase::Frame);
   invokes_.Run();
-  for (auto& s : systems_) s->AfterRoutines();
+  ForEachSystem(&SceneSystem::AfterRoutines);
 }
 
 void Scene::StepLateUpdate() { ForEachBehaviour([](Behaviour& b) { b.LateUpdate(); }); }
 
 void Scene::StepRender() {
-  for (auto& s : systems_) s->Render();
+  ForEachSystem(&SceneSystem::Render);
 }
 
 void Scene::StepEndOfFrame() {

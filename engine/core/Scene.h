@@ -99,6 +99,7 @@ class Scene {
   void CloseBatch();
   template <class F>
   void ForEachBehaviour(F&& f);
+  void ForEachSystem(void (SceneSystem::*hook)());
 
   std::string name_;
   std::vector<std::unique_ptr<SceneSystem>> systems_;
@@ -137,7 +138,7 @@ T& Scene::AddSystem(Args&&... args) {
   auto system = std::make_unique<T>(std::forward<Args>(args)...);
   T& ref = *system;
   systems_.push_back(std::move(system));
-  systemTypes_.emplace_back(typeid(T));
+  systemTypes_.emplace_back(typeid(T));  // systems_ may grow during a hook; ForEachSystem indexes
   return ref;
 }
 
