@@ -7,6 +7,10 @@
 
 #include "app/DemoScene.h"
 #include "app/LaunchOptions.h"
+#include "engine/anim/SkeletonLibrary.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/ClipLibrary.h"
+#include "engine/core/AssetPaths.h"
 #include "engine/core/Log.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Random.h"
@@ -56,6 +60,9 @@ int main(int argc, char** argv) {
   Log::Info("{} {} starting, data in {}", Application::productName(), Application::version(),
             options->dataDir.string());
 
+  AudioMixer::Open();
+  ClipLibrary::Shared().LoadFolder(AssetPaths::Resolve("sounds"));
+  SkeletonLibrary::Shared().SetFolder(AssetPaths::Resolve("skeletons"));
   // The SDK stand-ins outlive every scene: their callbacks may still be on their way at shutdown.
   Sdk sdk(SdkOptions::ForApplication(ParseAdsMode(options->adsMode).value_or(AdsMode::AsConfigured)));
   BuildDemoScene(SceneManager::CreateScene("Game"));
@@ -64,6 +71,7 @@ int main(int argc, char** argv) {
   loop.SetAfterFrame([&sdk] { sdk.Update(Time::unscaledDeltaTime()); });
   int frames = loop.Run();
   SceneManager::UnloadAll();
+  AudioMixer::Close();
   PlayerPrefs::Close();
   if (frames < 0) return 1;
   Log::Info("stopped after {} frames", frames);
