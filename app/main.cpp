@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/DemoScene.h"
@@ -65,6 +66,12 @@ int main(int argc, char** argv) {
   SkeletonLibrary::Shared().SetFolder(AssetPaths::Resolve("skeletons"));
   // The SDK stand-ins outlive every scene: their callbacks may still be on their way at shutdown.
   Sdk sdk(SdkOptions::ForApplication(ParseAdsMode(options->adsMode).value_or(AdsMode::AsConfigured)));
+  RunReport::AddSection("prefs", [] {
+    nlohmann::json prefs = nlohmann::json::object();
+    for (const auto& [key, value] : PlayerPrefs::All()) std::visit([&](const auto& v) { prefs[key] = v; }, value);
+    return prefs;
+  });
+  RunReport::AddSection("events", [&sdk] { return sdk.analytics().events(); });
   BuildDemoScene(SceneManager::CreateScene("Game"));
   GameLoop loop({options->headless, options->frames});
   loop.SetAutomation(automation.get());
@@ -72,13 +79,14 @@ int main(int argc, char** argv) {
   int frames = loop.Run();
   SceneManager::UnloadAll();
   AudioMixer::Close();
-  PlayerPrefs::Close();
   if (frames < 0) return 1;
   Log::Info("stopped after {} frames", frames);
   int status = automation && automation->failures() > 0 ? 1 : 0;
+  // The report reads the saved keys and the analytics, so it is written before they close.
   if (logged && !RunReport::Write(options->report, frames, *logged, error)) {
     std::fprintf(stderr, "inkguard: %s\n", error.c_str());
     status = 1;
   }
+  PlayerPrefs::Close();
   return status;
 }
