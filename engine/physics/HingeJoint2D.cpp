@@ -55,7 +55,9 @@ void HingeJoint2D::Build() {
   own->SyncFromTransform();
   if (other) other->SyncFromTransform();
   Vector2 worldAnchor = transform().TransformPoint(anchor_).xy();
-  if (autoConfigure_) connectedAnchor_ = other ? other->transform().InverseTransformPoint(worldAnchor).xy() : worldAnchor;
+  if (autoConfigure_) {
+    connectedAnchor_ = other ? other->transform().InverseTransformPoint(worldAnchor).xy() : worldAnchor;
+  }
   Vector2 worldConnected = other ? other->transform().TransformPoint(connectedAnchor_).xy() : connectedAnchor_;
   b2RevoluteJointDef def;
   def.bodyA = bodyA;
@@ -99,7 +101,9 @@ void HingeJoint2D::ApplyMotorAndLimits() {
   auto finite = [](float v, float fallback) { return std::isfinite(v) ? v : fallback; };
   float lower = finite(lowerAngle_, 0.0f), upper = finite(upperAngle_, 0.0f);
   if (lower > upper) {
-    if (!problemReported_) Log::Warning("HingeJoint2D on '{}': lower angle {} above upper angle {}; swapped", name(), lower, upper);
+    if (!problemReported_) {
+      Log::Warning("HingeJoint2D on '{}': lower angle {} above upper angle {}; swapped", name(), lower, upper);
+    }
     problemReported_ = true;
     std::swap(lower, upper);
   }

@@ -118,7 +118,9 @@ std::vector<RaycastHit2D> Cast(Vector2 origin, Vector2 direction, float distance
   float length = std::clamp(distance, 0.0f, PhysicsSettings::kMaxRayDistance);
   std::vector<RaycastHit2D> hits;
   if (TheSettings().startInColliders) {
-    for (Collider2D* c : Overlap(*world, origin, 0.0f, mask, nearestOnly)) hits.push_back({c, origin, -dir, 0.0f, 0.0f});
+    for (Collider2D* c : Overlap(*world, origin, 0.0f, mask, nearestOnly)) {
+      hits.push_back({c, origin, -dir, 0.0f, 0.0f});
+    }
     if (nearestOnly && !hits.empty()) return hits;
   }
   if (length > 1e-6f) {
@@ -133,7 +135,8 @@ std::vector<RaycastHit2D> Cast(Vector2 origin, Vector2 direction, float distance
   std::stable_sort(hits.begin(), hits.end(), [](const auto& x, const auto& y) { return x.fraction < y.fraction; });
   std::vector<RaycastHit2D> unique;
   for (const RaycastHit2D& h : hits) {
-    if (std::none_of(unique.begin(), unique.end(), [&](const auto& u) { return u.collider == h.collider; })) unique.push_back(h);
+    auto same = [&](const RaycastHit2D& u) { return u.collider == h.collider; };
+    if (std::none_of(unique.begin(), unique.end(), same)) unique.push_back(h);
   }
   return unique;
 }

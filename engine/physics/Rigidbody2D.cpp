@@ -63,8 +63,7 @@ b2Body* Rigidbody2D::EnsureBody() {
   }
   b2BodyDef def;
   def.type = ToB2(bodyType_);
-  def.position = ToB2(transform().position().xy());
-  def.angle = transform().rotation() * Mathf::Deg2Rad;
+  PlaceFromTransform(def.position, def.angle);
   def.linearVelocity = ToB2(velocity_);
   def.angularVelocity = angularVelocity_ * Mathf::Deg2Rad;
   def.enabled = gameObject().activeInHierarchy();
@@ -74,6 +73,19 @@ b2Body* Rigidbody2D::EnsureBody() {
   syncedVersion_ = transform().version();
   ApplySettings();
   return body_;
+}
+
+bool Rigidbody2D::PlaceFromTransform(b2Vec2& position, float& angle) {
+  Vector2 p = transform().position().xy();
+  float degrees = transform().rotation();
+  if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(degrees)) {
+    Log::Error("Rigidbody2D on '{}': its transform ({}, {}) at {} degrees is not a place; the body stays put", name(),
+               p.x, p.y, degrees);
+    return false;
+  }
+  position = ToB2(p);
+  angle = degrees * Mathf::Deg2Rad;
+  return true;
 }
 
 void Rigidbody2D::ReleaseBody() {
@@ -113,6 +125,11 @@ void Rigidbody2D::OnDestroy() { ReleaseBody(); }
 
 void Rigidbody2D::ApplySettings() {
   if (!body_) return;
+  // Files set these fields directly; Box2D must only see sane values.
+  if (!std::isfinite(gravityScale_)) gravityScale_ = Sane(gravityScale_, 1.0f, "gravity scale", name());
+  drag_ = Sane(drag_, 0.0f, "drag", name());
+  angularDrag_ = Sane(angularDrag_, 0.05f, "angular drag", name());
+  massOverride_ = Sane(massOverride_, 0.0f, "mass", name());
   body_->SetGravityScale(gravityScale_);
   body_->SetLinearDamping(drag_);
   body_->SetAngularDamping(angularDrag_);
@@ -159,7 +176,10 @@ void Rigidbody2D::Detach(Collider2D& c) {
 void Rigidbody2D::SyncFromTransform() {
   if (!body_ || transform().version() == syncedVersion_) return;
   syncedVersion_ = transform().version();
-  body_->SetTransform(ToB2(transform().position().xy()), transform().rotation() * Mathf::Deg2Rad);
+  b2Vec2 position;
+  float angle;
+  if (!PlaceFromTransform(position, angle)) return;
+  body_->SetTransform(position, angle);
   if (body_->GetType() != b2_staticBody) body_->SetAwake(true);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/math/Vector2.h"
 
 class b2Body;
+struct b2Vec2;
 
 namespace ink {
 
@@ -99,6 +100,8 @@ class Rigidbody2D final : public Component {
   // without a PhysicsWorld.
   b2Body* EnsureBody();
   void ReleaseBody();
+  // The transform's place for Box2D; false (with an error) when it is not a finite one.
+  bool PlaceFromTransform(b2Vec2& position, float& angle);
   // Moves the body to the transform when the transform was changed from outside.
   void SyncFromTransform();
   // Writes the body's place to the transform after a step (when it is awake), or, repairing, when

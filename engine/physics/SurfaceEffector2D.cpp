@@ -43,7 +43,8 @@ void SurfaceEffector2D::WakeTouching() {
     for (b2Fixture* f : c->fixtures_) {
       for (b2ContactEdge* e = f->GetBody()->GetContactList(); e; e = e->next) {
         b2Contact* contact = e->contact;
-        if (contact->GetFixtureA() == f || contact->GetFixtureB() == f) e->other->SetAwake(e->other->GetType() != b2_staticBody);
+        if (contact->GetFixtureA() != f && contact->GetFixtureB() != f) continue;
+        e->other->SetAwake(e->other->GetType() != b2_staticBody);
       }
     }
   }

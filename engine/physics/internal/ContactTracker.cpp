@@ -71,7 +71,9 @@ void ContactTracker::Capture(Pair& pair, b2Contact& contact, Collider2D& a) {
   float flip = pair.a.get() == &a ? 1.0f : -1.0f;
   pair.relativeVelocity = FromB2(relative) * flip;
   pair.pointCount = count;
-  for (int i = 0; i < count; ++i) pair.points[static_cast<size_t>(i)] = {FromB2(world.points[i]), FromB2(world.normal) * flip};
+  for (int i = 0; i < count; ++i) {
+    pair.points[static_cast<size_t>(i)] = {FromB2(world.points[i]), FromB2(world.normal) * flip};
+  }
 }
 
 void ContactTracker::EndContact(b2Contact* contact) {

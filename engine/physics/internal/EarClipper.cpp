@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace ink::detail {
 
 namespace {
 
 constexpr double kEps = kSplitEpsilon;
+// Polygons up to this size test every vertex; larger ones look only near each candidate ear.
+constexpr size_t kGridFrom = 24;
 
 // The polygon's vertices bucketed by a uniform grid, so an ear test looks only at the vertices
 // near its triangle.
@@ -61,7 +64,8 @@ class VertexGrid {
 
 class Clipper {
  public:
-  explicit Clipper(std::span<const DPoint> p) : p_(p), grid_(p), n_(static_cast<int>(p.size())) {
+  explicit Clipper(std::span<const DPoint> p) : p_(p), n_(static_cast<int>(p.size())) {
+    if (p.size() >= kGridFrom) grid_.emplace(p);
     prev_.resize(n_);
     next_.resize(n_);
     alive_.assign(n_, 1);
@@ -104,15 +108,21 @@ class Clipper {
     DPoint pa = p_[a], pb = p_[b], pc = p_[c];
     if (Orient(pa, pb, pc) <= 0.0) return false;
     double e = kEps * Distance(pa, pc);
-    return grid_.ForEachIn(std::min({pa.x, pb.x, pc.x}) - kEps, std::min({pa.y, pb.y, pc.y}) - kEps,
-                           std::max({pa.x, pb.x, pc.x}) + kEps, std::max({pa.y, pb.y, pc.y}) + kEps, [&](int j) {
-                             if (!alive_[j] || j == a || j == b || j == c) return true;
-                             DPoint q = p_[j];
-                             // Another pass of the boundary through a corner (a touching point) is no obstacle.
-                             if (Distance(q, pa) < kEps || Distance(q, pb) < kEps || Distance(q, pc) < kEps) return true;
-                             bool inside = Orient(pa, pb, q) >= -e && Orient(pb, pc, q) >= -e && Orient(pc, pa, q) >= -e;
-                             return !inside;
-                           });
+    auto clear = [&](int j) {
+      if (!alive_[j] || j == a || j == b || j == c) return true;
+      DPoint q = p_[j];
+      // Another pass of the boundary through a corner (a touching point) is no obstacle.
+      if (Distance(q, pa) < kEps || Distance(q, pb) < kEps || Distance(q, pc) < kEps) return true;
+      return !(Orient(pa, pb, q) >= -e && Orient(pb, pc, q) >= -e && Orient(pc, pa, q) >= -e);
+    };
+    if (!grid_) {
+      for (int j = 0; j < n_; ++j) {
+        if (!clear(j)) return false;
+      }
+      return true;
+    }
+    return grid_->ForEachIn(std::min({pa.x, pb.x, pc.x}) - kEps, std::min({pa.y, pb.y, pc.y}) - kEps,
+                            std::max({pa.x, pb.x, pc.x}) + kEps, std::max({pa.y, pb.y, pc.y}) + kEps, clear);
   }
 
   int MostConvex(int start) const {
@@ -134,7 +144,7 @@ class Clipper {
   }
 
   std::span<const DPoint> p_;
-  VertexGrid grid_;
+  std::optional<VertexGrid> grid_;
   int n_;
   std::vector<int> prev_, next_;
   std::vector<char> alive_;

@@ -20,7 +20,8 @@ bool MakePolygon(const std::vector<Vector2>& piece, const Affine2D& m, b2Polygon
     if (n == b2_maxPolygonVertices) return false;
     b2Vec2 p = ToB2(m.Apply(v));
     if (!p.IsValid()) return false;
-    bool unique = std::none_of(pts, pts + n, [&](const b2Vec2& q) { return b2DistanceSquared(p, q) < 4.0f * kWeld * kWeld; });
+    auto close = [&](const b2Vec2& q) { return b2DistanceSquared(p, q) < 4.0f * kWeld * kWeld; };
+    bool unique = std::none_of(pts, pts + n, close);
     if (unique) pts[n++] = p;
   }
   if (n < 3) return false;

@@ -2,17 +2,15 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdint>
-#include <limits>
 #include <numeric>
+
+#include "engine/physics/internal/SegmentGrid.h"
 
 namespace ink::detail {
 
 namespace {
 
 constexpr double kEps = kSplitEpsilon;
-// A segment whose bounding box covers more grid cells than this is tested against every other.
-constexpr int64_t kMaxCellsPerSegment = 64;
 
 struct Segment {
   int a;
@@ -205,63 +203,15 @@ void Arrangement::LinkPaths(const std::vector<int>& firsts) {
 }
 
 void Arrangement::FindCrossings() {
-  int n = static_cast<int>(segs_.size());
-  double minX = std::numeric_limits<double>::max(), minY = minX, maxX = -minX, maxY = -minX, total = 0.0;
-  for (DPoint p : pts_) {
-    minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-    minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
-  }
-  for (const Segment& s : segs_) total += Distance(pts_[s.a], pts_[s.b]);
-  double cell = std::max({1.5 * total / n, std::max(maxX - minX, maxY - minY) / 1024.0, 16.0 * kEps});
-  auto cellOf = [&](double v, double lo) { return static_cast<int>(std::floor((v - lo) / cell)) + 1; };
-  auto key = [](int x, int y) { return (static_cast<uint64_t>(x) << 32) | static_cast<uint32_t>(y); };
-  std::vector<std::pair<uint64_t, int>> entries;
-  std::vector<uint64_t> lowCell(n);
-  std::vector<int> big;
-  for (int i = 0; i < n; ++i) {
-    DPoint a = pts_[segs_[i].a], b = pts_[segs_[i].b];
-    int x0 = cellOf(std::min(a.x, b.x) - kEps, minX), x1 = cellOf(std::max(a.x, b.x) + kEps, minX);
-    int y0 = cellOf(std::min(a.y, b.y) - kEps, minY), y1 = cellOf(std::max(a.y, b.y) + kEps, minY);
-    lowCell[i] = key(x0, y0);
-    if (int64_t{x1 - x0 + 1} * (y1 - y0 + 1) > kMaxCellsPerSegment) {
-      big.push_back(i);
-      continue;
-    }
-    for (int x = x0; x <= x1; ++x) {
-      for (int y = y0; y <= y1; ++y) entries.emplace_back(key(x, y), i);
-    }
-  }
-  std::sort(entries.begin(), entries.end());
-  // A pair is tested once, in the lowest cell both of them cover.
-  auto firstShared = [&](int i, int j) {
-    return key(std::max(lowCell[i] >> 32, lowCell[j] >> 32), std::max(lowCell[i] & 0xFFFFFFFFu, lowCell[j] & 0xFFFFFFFFu));
-  };
-  for (size_t r = 0; r < entries.size();) {
-    size_t end = r;
-    while (end < entries.size() && entries[end].first == entries[r].first) ++end;
-    for (size_t p = r; p < end; ++p) {
-      for (size_t q = p + 1; q < end; ++q) {
-        if (firstShared(entries[p].second, entries[q].second) == entries[r].first) TestPair(entries[p].second, entries[q].second);
-      }
-    }
-    r = end;
-  }
-  std::vector<char> isBig(n, 0);
-  for (int b : big) isBig[b] = 1;
-  for (int b : big) {
-    for (int j = 0; j < n; ++j) {
-      if (j != b && !(isBig[j] && j < b)) TestPair(b, j);
-    }
-  }
+  std::vector<SegmentGrid::Segment> ends;
+  ends.reserve(segs_.size());
+  for (const Segment& s : segs_) ends.emplace_back(pts_[s.a], pts_[s.b]);
+  for (auto [i, j] : SegmentGrid::NearPairs(ends, kEps)) TestPair(i, j);
 }
 
 void Arrangement::TestPair(int i, int j) {
   const Segment s = segs_[i], t = segs_[j];
   DPoint a = pts_[s.a], b = pts_[s.b], c = pts_[t.a], d = pts_[t.b];
-  if (std::max(c.x, d.x) < std::min(a.x, b.x) - kEps || std::min(c.x, d.x) > std::max(a.x, b.x) + kEps ||
-      std::max(c.y, d.y) < std::min(a.y, b.y) - kEps || std::min(c.y, d.y) > std::max(a.y, b.y) + kEps) {
-    return;
-  }
   bool shared = s.a == t.a || s.a == t.b || s.b == t.a || s.b == t.b;
   double es = kEps * Distance(a, b), et = kEps * Distance(c, d);
   double o1 = Orient(a, b, c), o2 = Orient(a, b, d), o3 = Orient(c, d, a), o4 = Orient(c, d, b);

@@ -19,6 +19,9 @@ inline double Orient(DPoint a, DPoint b, DPoint c) {
   return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
 }
 
-inline double Distance(DPoint a, DPoint b) { return std::hypot(b.x - a.x, b.y - a.y); }
+inline double Distance(DPoint a, DPoint b) {
+  double dx = b.x - a.x, dy = b.y - a.y;
+  return std::sqrt(dx * dx + dy * dy);
+}
 
 }  // namespace ink::detail

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/LogCapture.h"
@@ -23,6 +25,25 @@ TEST_F(BodyTest, FallsAndComesToRestOnStaticGround) {
   EXPECT_NEAR(rb.position().y, 1.0f, 0.02f);
   EXPECT_NEAR(rb.velocity().magnitude(), 0.0f, 1e-3f);
   EXPECT_TRUE(rb.IsSleeping());
+}
+
+TEST_F(BodyTest, SleepingBodiesWakeWhenWhatHoldsThemGoes) {
+  // Three crates asleep on three supports; each support then leaves in its own way.
+  GameObject& shelf = Ground({-4, 0}, {2, 1}, "Shelf");  // static collider, deactivated
+  GameObject& plank = Ground({0, 0}, {2, 1}, "Plank");   // static collider, moved away
+  GameObject& lift = Crate({4, 0}, "Lift");              // kinematic body, teleported away
+  lift.GetComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+  lift.GetComponent<BoxCollider2D>()->SetSize({2, 1});
+  std::vector<GameObject*> crates{&Crate({-4, 1.0f}), &Crate({0, 1.0f}), &Crate({4, 1.0f})};
+  StepSeconds(2.0f);
+  for (GameObject* c : crates) ASSERT_TRUE(c->GetComponent<Rigidbody2D>()->IsSleeping());
+  shelf.SetActive(false);
+  plank.transform().SetPosition({0, -20});
+  lift.transform().SetPosition({4, -20});
+  StepSeconds(0.5f);
+  for (GameObject* c : crates) {
+    EXPECT_LT(c->transform().position().y, 0.0f) << "left hanging at x " << c->transform().position().x;
+  }
 }
 
 TEST_F(BodyTest, SettingTheTransformTeleportsAndKeepsVelocity) {
@@ -134,6 +155,25 @@ TEST_F(BodyTest, CollidersOnChildrenMakeOneCompoundBody) {
   EXPECT_NEAR(foot.transform().position().y, 0.75f, 0.05f);
   EXPECT_NEAR(head.transform().position().y - foot.transform().position().y, 2.0f, 0.05f);
   EXPECT_EQ(log.events, std::vector<std::string>{"enter Ground"}) << "the body's object hears its child's contact";
+}
+
+TEST_F(BodyTest, BadValuesAreRefusedWithAMessage) {
+  GameObject& crate = Crate({0, 3});
+  auto& rb = *crate.GetComponent<Rigidbody2D>();
+  LogCapture log;
+  crate.transform().SetPosition({std::nanf(""), 0});
+  Step(3);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "is not a place"));
+  EXPECT_NEAR(rb.position().y, 3.0f, 0.5f) << "the body stayed where it was";
+  rb.SetVelocity({std::nanf(""), 0});
+  rb.SetMass(-2.0f);
+  rb.SetDrag(-1.0f);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 3);
+  EXPECT_TRUE(std::isfinite(rb.velocity().x));
+  EXPECT_NEAR(rb.mass(), 1.0f, 1e-4f);
+  crate.transform().SetPosition({0, 3});
+  Step(3);
+  EXPECT_TRUE(std::isfinite(crate.transform().position().y)) << "a good place later is taken again";
 }
 
 TEST_F(BodyTest, ASceneWithoutAWorldLogsAndCarriesOn) {
