@@ -83,6 +83,30 @@ BENCHMARK(BM_StepOf300RestingBodiesAwake)->Unit(benchmark::kMicrosecond);
 void BM_StepOf300RestingBodiesAsleep(benchmark::State& state) { StepPile(state, false); }
 BENCHMARK(BM_StepOf300RestingBodiesAsleep)->Unit(benchmark::kMicrosecond);
 
+// One step with a drawn 400-point line lying awake on the ground: the line's body carries one
+// fixture per piece of its outline.
+void BM_StepOfADrawnLineResting(benchmark::State& state) {
+  SceneManager::UnloadAll();
+  Time::Reset();
+  Scene& scene = SceneManager::CreateScene("bench");
+  PhysicsWorld& world = scene.AddSystem<PhysicsWorld>();
+  scene.CreateGameObject("Ground").AddComponent<BoxCollider2D>().SetSize({60, 1});
+  GameObject& line = scene.CreateGameObject("Line");
+  line.transform().SetPosition({0, 8});
+  auto& rb = line.AddComponent<Rigidbody2D>();
+  rb.SetMass(20.0f);
+  auto& collider = line.AddComponent<PolygonCollider2D>();
+  collider.SetPoints(test::StrokeBand(WavyStroke(400), 0.25f));
+  for (int i = 0; i < 250; ++i) SceneManager::Frame(1.0f / 60.0f);
+  for (auto _ : state) {
+    rb.WakeUp();
+    world.FixedStep();
+  }
+  state.counters["pieces"] = collider.pieceCount();
+  SceneManager::UnloadAll();
+}
+BENCHMARK(BM_StepOfADrawnLineResting)->Unit(benchmark::kMicrosecond);
+
 // Convex splitting of the band around a 400-point stroke (the drawn line's outline), its points
 // drawn 0.11 apart (argument 11) or 0.13 apart (13).
 void BM_SplitBandOf400PointStroke(benchmark::State& state) {
