@@ -1,0 +1,190 @@
+#include <cmath>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/ConvexSplitter.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "tests/engine/physics/StrokeBand.h"
+
+namespace ink {
+namespace {
+
+// A wavy stroke of `count` points `spacing` apart, turning sharply now and then, as a finger
+// draws. The outline keeps points 0.12 apart: at 0.11 about every other point, at 0.13 all.
+std::vector<Vector2> WavyStroke(int count, float spacing = 0.11f) {
+  std::vector<Vector2> points{{-5, 0}};
+  float heading = 0.0f;
+  for (int i = 1; i < count; ++i) {
+    heading += 0.35f * std::sin(static_cast<float>(i) * 0.21f) + (i % 37 == 0 ? 2.4f : 0.0f);
+    points.push_back(points.back() + Vector2{std::cos(heading), std::sin(heading)} * spacing);
+  }
+  return points;
+}
+
+// 300 dynamic bodies (balls, boxes and hexagons) in ten rows on a static ground, settled.
+PhysicsWorld& RestingPile(Scene& scene) {
+  PhysicsWorld& world = scene.AddSystem<PhysicsWorld>();
+  GameObject& ground = scene.CreateGameObject("Ground");
+  ground.AddComponent<BoxCollider2D>().SetSize({40, 1});
+  std::vector<Vector2> hexagon;
+  for (int k = 0; k < 6; ++k) {
+    float a = static_cast<float>(k) * 1.0471976f;
+    hexagon.push_back({0.28f * std::cos(a), 0.28f * std::sin(a)});
+  }
+  for (int i = 0; i < 300; ++i) {
+    GameObject& o = scene.CreateGameObject("Body");
+    o.transform().SetPosition({static_cast<float>(i % 30) * 0.62f - 9.0f, 1.0f + static_cast<float>(i / 30) * 0.62f});
+    o.AddComponent<Rigidbody2D>();
+    switch (i % 3) {
+      case 0: o.AddComponent<CircleCollider2D>().SetRadius(0.28f); break;
+      case 1: o.AddComponent<BoxCollider2D>().SetSize({0.55f, 0.55f}); break;
+      default: o.AddComponent<PolygonCollider2D>().SetPoints(hexagon); break;
+    }
+  }
+  for (int i = 0; i < 250; ++i) SceneManager::Frame(1.0f / 60.0f);  // about four seconds
+  return world;
+}
+
+void StepPile(benchmark::State& state, bool keepAwake) {
+  SceneManager::UnloadAll();
+  Time::Reset();
+  Scene& scene = SceneManager::CreateScene("bench");
+  PhysicsWorld& world = RestingPile(scene);
+  std::vector<Rigidbody2D*> bodies = scene.FindObjectsOfType<Rigidbody2D>();
+  for (auto _ : state) {
+    if (keepAwake) {
+      state.PauseTiming();
+      for (Rigidbody2D* rb : bodies) rb->WakeUp();
+      state.ResumeTiming();
+    }
+    world.FixedStep();
+  }
+  int asleep = 0;
+  for (Rigidbody2D* rb : bodies) asleep += rb->IsSleeping() ? 1 : 0;
+  state.counters["bodies"] = static_cast<double>(bodies.size());
+  state.counters["asleep"] = asleep;
+  SceneManager::UnloadAll();
+}
+
+// One 50 Hz step of 300 resting bodies, all kept awake (a level in play: nothing sleeps while the
+// line and the bees move about).
+void BM_StepOf300RestingBodiesAwake(benchmark::State& state) { StepPile(state, true); }
+BENCHMARK(BM_StepOf300RestingBodiesAwake)->Unit(benchmark::kMicrosecond);
+
+// The same once Box2D has let them fall asleep.
+void BM_StepOf300RestingBodiesAsleep(benchmark::State& state) { StepPile(state, false); }
+BENCHMARK(BM_StepOf300RestingBodiesAsleep)->Unit(benchmark::kMicrosecond);
+
+// One step with a drawn 400-point line lying awake on the ground: the line's body carries one
+// fixture per piece of its outline.
+void BM_StepOfADrawnLineResting(benchmark::State& state) {
+  SceneManager::UnloadAll();
+  Time::Reset();
+  Scene& scene = SceneManager::CreateScene("bench");
+  PhysicsWorld& world = scene.AddSystem<PhysicsWorld>();
+  scene.CreateGameObject("Ground").AddComponent<BoxCollider2D>().SetSize({60, 1});
+  GameObject& line = scene.CreateGameObject("Line");
+  line.transform().SetPosition({0, 8});
+  auto& rb = line.AddComponent<Rigidbody2D>();
+  rb.SetMass(20.0f);
+  auto& collider = line.AddComponent<PolygonCollider2D>();
+  collider.SetPoints(test::StrokeBand(WavyStroke(400), 0.25f));
+  for (int i = 0; i < 250; ++i) SceneManager::Frame(1.0f / 60.0f);
+  for (auto _ : state) {
+    rb.WakeUp();
+    world.FixedStep();
+  }
+  state.counters["pieces"] = collider.pieceCount();
+  SceneManager::UnloadAll();
+}
+BENCHMARK(BM_StepOfADrawnLineResting)->Unit(benchmark::kMicrosecond);
+
+// Convex splitting of the band around a 400-point stroke (the drawn line's outline), its points
+// drawn 0.11 apart (argument 11) or 0.13 apart (13).
+void BM_SplitBandOf400PointStroke(benchmark::State& state) {
+  float spacing = static_cast<float>(state.range(0)) / 100.0f;
+  std::vector<std::vector<Vector2>> paths{test::StrokeBand(WavyStroke(400, spacing), 0.25f)};
+  size_t pieces = 0;
+  for (auto _ : state) {
+    ConvexSplit split = ConvexSplitter::Split(paths);
+    pieces = split.pieces.size();
+    benchmark::DoNotOptimize(split);
+  }
+  state.counters["outline"] = static_cast<double>(paths[0].size());
+  state.counters["pieces"] = static_cast<double>(pieces);
+}
+BENCHMARK(BM_SplitBandOf400PointStroke)->Arg(11)->Arg(13)->Unit(benchmark::kMicrosecond);
+
+// The general path on a 400-point concave outline, as a level's ground shape: cleaned, ear-clipped
+// and merged.
+void BM_SplitConcaveTerrainOf400Points(benchmark::State& state) {
+  std::vector<Vector2> outline{{10, -5}, {10, 0}};
+  for (int i = 0; i < 398; ++i) {
+    float x = 10.0f - static_cast<float>(i) * 0.05f;
+    outline.push_back({x, 1.0f + 0.8f * std::sin(x * 2.3f) + 0.3f * std::sin(x * 7.1f)});
+  }
+  outline.push_back({-10, -5});
+  std::vector<std::vector<Vector2>> paths{outline};
+  size_t pieces = 0;
+  for (auto _ : state) {
+    ConvexSplit split = ConvexSplitter::Split(paths);
+    pieces = split.pieces.size();
+    benchmark::DoNotOptimize(split);
+  }
+  state.counters["outline"] = static_cast<double>(outline.size());
+  state.counters["pieces"] = static_cast<double>(pieces);
+}
+BENCHMARK(BM_SplitConcaveTerrainOf400Points)->Unit(benchmark::kMicrosecond);
+
+// The worst case of the general path: the stroke's outline with its rungs made uneven, so it is no
+// longer read as a band and every one of its folds is a crossing of the winding graph.
+void BM_SplitSelfCrossingOutlineOf400PointStroke(benchmark::State& state) {
+  std::vector<Vector2> outline = test::StrokeBand(WavyStroke(400), 0.25f);
+  for (size_t i = 0; i < outline.size(); i += 2) outline[i] = outline[i] * 1.001f;
+  std::vector<std::vector<Vector2>> paths{outline};
+  size_t pieces = 0;
+  for (auto _ : state) {
+    ConvexSplit split = ConvexSplitter::Split(paths);
+    pieces = split.pieces.size();
+    benchmark::DoNotOptimize(split);
+  }
+  state.counters["outline"] = static_cast<double>(outline.size());
+  state.counters["pieces"] = static_cast<double>(pieces);
+}
+BENCHMARK(BM_SplitSelfCrossingOutlineOf400PointStroke)->Unit(benchmark::kMicrosecond);
+
+// Turning a finished 400-point stroke into a body: the outline assigned to its collider (split and
+// fixtures made) and the body switched to dynamic.
+void BM_MakeBodyOf400PointStroke(benchmark::State& state) {
+  SceneManager::UnloadAll();
+  Time::Reset();
+  Scene& scene = SceneManager::CreateScene("bench");
+  PhysicsWorld& world = scene.AddSystem<PhysicsWorld>();
+  GameObject& line = scene.CreateGameObject("Line");
+  auto& rb = line.AddComponent<Rigidbody2D>();
+  auto& collider = line.AddComponent<PolygonCollider2D>();
+  std::vector<Vector2> outline = test::StrokeBand(WavyStroke(400), 0.25f);
+  for (auto _ : state) {
+    rb.SetBodyType(RigidbodyType2D::Kinematic);
+    collider.SetPathCount(0);
+    collider.SetPoints(outline);
+    rb.SetBodyType(RigidbodyType2D::Dynamic);
+    state.PauseTiming();
+    world.FixedStep();  // as the frame goes on: Box2D takes in the new fixtures
+    state.ResumeTiming();
+  }
+  state.counters["pieces"] = collider.pieceCount();
+  SceneManager::UnloadAll();
+}
+BENCHMARK(BM_MakeBodyOf400PointStroke)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace ink

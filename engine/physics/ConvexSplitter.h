@@ -1,0 +1,34 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+
+namespace ink {
+
+// The convex pieces of an outline, ready to become Box2D polygons.
+struct ConvexSplit {
+  // Counter-clockwise convex polygons of 3 to ConvexSplitter::kMaxVertices corners that together
+  // cover the enclosed region.
+  std::vector<std::vector<Vector2>> pieces;
+  // Paths that were skipped: fewer than three distinct points, all on one line, or a point that
+  // is not a finite number.
+  int degeneratePaths = 0;
+};
+
+// Splits any outline into convex pieces. The outline is one or more closed paths (the last point
+// joins the first); they may be concave, cross or touch themselves and each other. The enclosed
+// region follows the non-zero winding rule: overlaps are filled, a loop wound the other way inside
+// another is a hole. One exception: a single path that is the band around a stroke (point k and
+// point n-1-k always the same width apart, as the drawn line's outline is built) is filled quad by
+// quad, so it stays solid where a zigzag folds the outline over itself.
+class ConvexSplitter {
+ public:
+  // Box2D's polygon limit (b2_maxPolygonVertices).
+  static constexpr int kMaxVertices = 8;
+
+  static ConvexSplit Split(std::span<const std::vector<Vector2>> paths);
+};
+
+}  // namespace ink

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/math/Vector2.h"
+
+namespace ink {
+
+// Every tuning value of the physics layer, with its unit. World units are metres to Box2D.
+struct PhysicsSettings {
+  // Gravity of a new world, world units per second squared.
+  static constexpr Vector2 kGravity{0.0f, -9.81f};
+  // Solver passes per step; Box2D's recommended values.
+  static constexpr int kVelocityIterations = 8;
+  static constexpr int kPositionIterations = 3;
+  // Mass per square world unit of every solid collider (triggers weigh nothing).
+  static constexpr float kDensity = 1.0f;
+  // A fresh collider's material: Coulomb friction and restitution, both unitless.
+  static constexpr float kFriction = 0.4f;
+  static constexpr float kBounciness = 0.0f;
+  // A fresh hinge motor's torque limit, newton metres.
+  static constexpr float kMaxMotorTorque = 10000.0f;
+  // Rays longer than this (world units) are cut to it, so an "endless" ray keeps float precision.
+  static constexpr float kMaxRayDistance = 100000.0f;
+  // Convex pieces thinner than this (square world units) are dropped when bodies are built; they
+  // cannot stop anything and Box2D refuses them.
+  static constexpr float kMinPieceArea = 1e-6f;
+  // Edges shorter than this (world units) are dropped when bodies are built.
+  static constexpr float kMinEdgeLength = 0.005f;
+  // Layer a raycast ignores unless asked for it by mask.
+  static constexpr int kIgnoreRaycastLayer = 2;
+};
+
+}  // namespace ink

@@ -1,0 +1,117 @@
+#include "engine/physics/internal/WorldState.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/AreaEffector2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/internal/B2Convert.h"
+
+namespace ink {
+
+namespace {
+
+// Keeps each component's slot in its list, so leaving is O(1).
+template <class T>
+void Enlist(std::vector<T*>& list, T& item, int& index) {
+  if (index >= 0) return;
+  index = static_cast<int>(list.size());
+  list.push_back(&item);
+}
+
+template <class T, class Slot>
+void Unlist(std::vector<T*>& list, int& index, Slot slot) {
+  if (index < 0) return;
+  T* last = list.back();
+  list[static_cast<size_t>(index)] = last;
+  slot(*last) = index;
+  list.pop_back();
+  index = -1;
+}
+
+}  // namespace
+
+WorldState::WorldState() : world_(detail::ToB2(PhysicsSettings::kGravity)) {
+  world_.SetContactListener(&contacts_);
+  world_.SetContactFilter(&filter_);
+  world_.SetDestructionListener(&janitor_);
+  b2BodyDef def;
+  def.type = b2_staticBody;
+  ground_ = world_.CreateBody(&def);
+  matrixVersion_ = Physics2D::layerMatrixVersion();
+}
+
+WorldState::~WorldState() {
+  // Every component has left by now (the scene destroys its objects before its systems).
+  world_.SetContactListener(nullptr);
+  world_.SetDestructionListener(nullptr);
+}
+
+bool WorldState::LayerFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+  Collider2D* ca = detail::ColliderOf(a);
+  Collider2D* cb = detail::ColliderOf(b);
+  return ca && cb && !Physics2D::GetIgnoreLayerCollision(ca->gameObject().layer(), cb->gameObject().layer());
+}
+
+void WorldState::JointJanitor::SayGoodbye(b2Joint* joint) {
+  if (auto* hinge = reinterpret_cast<HingeJoint2D*>(joint->GetUserData().pointer)) hinge->OnJointLost();
+}
+
+void WorldState::AddBody(Rigidbody2D& body) { Enlist(bodies_, body, body.index_); }
+void WorldState::RemoveBody(Rigidbody2D& body) {
+  Unlist(bodies_, body.index_, [](Rigidbody2D& b) -> int& { return b.index_; });
+}
+void WorldState::AddCollider(Collider2D& collider) { Enlist(colliders_, collider, collider.index_); }
+void WorldState::RemoveCollider(Collider2D& collider) {
+  Unlist(colliders_, collider.index_, [](Collider2D& c) -> int& { return c.index_; });
+}
+void WorldState::AddAreaEffector(AreaEffector2D& effector) { Enlist(areas_, effector, effector.index_); }
+void WorldState::RemoveAreaEffector(AreaEffector2D& effector) {
+  Unlist(areas_, effector.index_, [](AreaEffector2D& e) -> int& { return e.index_; });
+}
+
+void WorldState::Step(float dt) {
+  if (matrixVersion_ != Physics2D::layerMatrixVersion()) {
+    matrixVersion_ = Physics2D::layerMatrixVersion();
+    for (Collider2D* c : colliders_) c->Refilter();
+  }
+  for (Rigidbody2D* rb : bodies_) rb->SyncFromTransform();
+  SyncColliders();
+  for (Rigidbody2D* rb : bodies_) rb->BeginMove(dt);
+  for (AreaEffector2D* area : areas_) area->Apply();
+  FindNewContacts();
+  world_.Step(dt, PhysicsSettings::kVelocityIterations, PhysicsSettings::kPositionIterations);
+  for (Rigidbody2D* rb : bodies_) rb->EndMove();
+  WriteBack();
+  contacts_.FindKinematicTriggers(world_, bodies_);
+  contacts_.Dispatch();
+}
+
+void WorldState::SyncColliders() {
+  std::vector<Collider2D*> moved;
+  for (Collider2D* c : colliders_) {
+    if (!c->SyncPlacement()) moved.push_back(c);
+  }
+  // Re-parented under another body (or out from under one): attach afresh.
+  for (Collider2D* c : moved) {
+    c->Detach();
+    c->Attach();
+  }
+}
+
+void WorldState::FindNewContacts() {
+  // Box2D pairs up proxies that moved since the last step (teleports, new fixtures, changed body
+  // types) only at the end of the next step. Doing it now lets their contacts begin within this
+  // step, so a contact that was only rebuilt is never seen to end.
+  const_cast<b2ContactManager&>(world_.GetContactManager()).FindNewContacts();
+}
+
+void WorldState::WriteBack() {
+  for (Rigidbody2D* rb : bodies_) rb->WriteToTransform(false);
+  // A body under another body's object was moved by that write: put it back where it is.
+  for (Rigidbody2D* rb : bodies_) rb->WriteToTransform(true);
+}
+
+}  // namespace ink

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <vector>
+
+#include <box2d/box2d.h>
+
+#include "engine/physics/internal/ContactTracker.h"
+
+namespace ink {
+
+class AreaEffector2D;
+class Collider2D;
+class Rigidbody2D;
+
+// Box2D's side of a PhysicsWorld: the b2World, the static body that every collider without a
+// Rigidbody2D hangs on, the contact tracker and the lists of what takes part. Components register
+// while they are in the simulation and leave before they go, so the raw pointers here are never
+// stale.
+class WorldState {
+ public:
+  WorldState();
+  ~WorldState();
+  WorldState(const WorldState&) = delete;
+  WorldState& operator=(const WorldState&) = delete;
+
+  b2World& world() { return world_; }
+  b2Body* ground() const { return ground_; }
+
+  // One step of `dt` seconds, with everything before and after it (see PhysicsWorld).
+  void Step(float dt);
+
+  void AddBody(Rigidbody2D& body);
+  void RemoveBody(Rigidbody2D& body);
+  void AddCollider(Collider2D& collider);
+  void RemoveCollider(Collider2D& collider);
+  void AddAreaEffector(AreaEffector2D& effector);
+  void RemoveAreaEffector(AreaEffector2D& effector);
+
+ private:
+  // The collision matrix, for Box2D (whose own filter has only 16 categories).
+  class LayerFilter final : public b2ContactFilter {
+   public:
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+  };
+  // Clears a joint that Box2D destroys with one of its bodies.
+  class JointJanitor final : public b2DestructionListener {
+   public:
+    void SayGoodbye(b2Joint* joint) override;
+    void SayGoodbye(b2Fixture*) override {}
+  };
+
+  void SyncColliders();
+  void WriteBack();
+  void FindNewContacts();
+
+  b2World world_;
+  b2Body* ground_ = nullptr;
+  ContactTracker contacts_;
+  LayerFilter filter_;
+  JointJanitor janitor_;
+  std::vector<Rigidbody2D*> bodies_;
+  std::vector<Collider2D*> colliders_;
+  std::vector<AreaEffector2D*> areas_;
+  unsigned matrixVersion_ = 0;
+};
+
+}  // namespace ink
