@@ -65,7 +65,8 @@ class Scene {
   std::vector<GameObject*> rootObjects() const;
   int objectCount() const;
 
-  // Adds an engine system; systems are stepped in the order they were added.
+  // Adds an engine system; systems are stepped in the order they were added. A scene has at most
+  // one system of each type: asking again returns the one it has.
   template <class T, class... Args>
   T& AddSystem(Args&&... args);
   template <class T>
@@ -135,6 +136,7 @@ std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
 
 template <class T, class... Args>
 T& Scene::AddSystem(Args&&... args) {
+  if (T* existing = GetSystem<T>()) return *existing;
   auto system = std::make_unique<T>(std::forward<Args>(args)...);
   T& ref = *system;
   systems_.push_back(std::move(system));
