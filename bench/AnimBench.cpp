@@ -6,7 +6,11 @@
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/Skeleton.h"
+#include "engine/anim/SkeletonDrawer.h"
 #include "engine/anim/SkeletonJson.h"
+#include "engine/core/AssetPaths.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Tessellator.h"
 
 namespace ink {
 namespace {
@@ -56,6 +60,50 @@ void BM_AnimatedFigureFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_AnimatedFigureFrame)->Unit(benchmark::kMicrosecond);
+
+// The skeletons of a busy level drawn in one frame at 540 x 960 (50 pixels per unit): three
+// characters afraid, twelve bees flying and a spider, each advanced, posed and tessellated.
+void BM_BusyLevelSkeletonsFrame(benchmark::State& state) {
+  struct Actor {
+    std::unique_ptr<Skeleton> skeleton;
+    std::unique_ptr<AnimationState> anim;
+    Affine2D toScreen;
+  };
+  std::vector<Actor> actors;
+  auto add = [&](const char* name, const char* animation, const char* skin, int count) {
+    auto data = SkeletonJson::ReadFile(AssetPaths::Resolve(std::string("skeletons/") + name + ".json"));
+    if (!data) return false;
+    for (int i = 0; i < count; ++i) {
+      Actor a{std::make_unique<Skeleton>(data), std::make_unique<AnimationState>(data),
+              {50.0f, 0.0f, 0.0f, -50.0f, 40.0f + 37.0f * i, 200.0f + 40.0f * i}};
+      a.skeleton->SetSkin(skin);
+      a.anim->SetAnimation(0, animation, true);
+      a.anim->Update(0.1f * i);
+      actors.push_back(std::move(a));
+    }
+    return true;
+  };
+  if (!add("character", "fear", "skin_1", 3) || !add("bee", "fly", "bee_normal", 12) || !add("spider", "idle", "", 1)) {
+    state.SkipWithError("a shipped skeleton did not load");
+    return;
+  }
+  DrawList list;
+  Tessellator tess(list);
+  SkeletonDrawer drawer;
+  for (auto _ : state) {
+    list.Clear();
+    for (Actor& a : actors) {
+      a.anim->Update(1.0f / 60.0f);
+      a.skeleton->SetToSetupPose();
+      a.anim->Apply(*a.skeleton);
+      a.skeleton->UpdateWorldTransform();
+      drawer.Draw(*a.skeleton, a.toScreen, Color::white(), tess);
+    }
+    benchmark::DoNotOptimize(list.vertices().data());
+  }
+  state.counters["triangles"] = static_cast<double>(list.indices().size() / 3);
+}
+BENCHMARK(BM_BusyLevelSkeletonsFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ink

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/anim/Skeleton.h"
+#include "engine/math/Affine2D.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+
+namespace ink {
+
+class Tessellator;
+
+// Draws a posed skeleton through a tessellator: every visible slot, in draw order, as vector
+// shapes. Shared by the world renderer and screen renderers, which differ only in the map they
+// pass. Keeps scratch buffers, so a steady frame allocates nothing; one per renderer, main thread.
+class SkeletonDrawer {
+ public:
+  // Draws `skeleton` as posed by its last UpdateWorldTransform. `toScreen` maps skeleton units
+  // (the root's space) to target pixels and may mirror; every colour is multiplied by `tint`.
+  // Line and outline widths follow the map's scale but not the bones' own scale, so ink keeps its
+  // width while a bone stretches or squashes.
+  void Draw(const Skeleton& skeleton, const Affine2D& toScreen, Color tint, Tessellator& tessellator);
+
+ private:
+  void DrawItem(const Skeleton::DrawItem& item, const Affine2D& toScreen, float penScale, Color tint,
+                Tessellator& tessellator);
+
+  std::vector<Skeleton::DrawItem> items_;
+  std::vector<Vector2> points_;
+};
+
+}  // namespace ink
