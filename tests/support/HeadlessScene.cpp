@@ -21,7 +21,10 @@ void HeadlessScene::TearDown() {
 }
 
 void HeadlessScene::Step(int frames) {
-  for (int i = 0; i < frames; ++i) SceneManager::Frame(kFrame);
+  for (int i = 0; i < frames; ++i) {
+    SceneManager::Frame(kFrame);
+    AfterFrame();
+  }
 }
 
 void HeadlessScene::StepSeconds(float seconds) { Step(static_cast<int>(std::lround(seconds / kFrame))); }

@@ -21,6 +21,8 @@ class HeadlessScene : public ::testing::Test {
   void StepSeconds(float seconds);
 
   Scene& scene() { return *scene_; }
+  // Runs after every frame Step runs (fixtures that drive more than the scenes hook in here).
+  virtual void AfterFrame() {}
 
  private:
   Scene* scene_ = nullptr;

@@ -1,0 +1,14 @@
+#include "game/presentation/ThemeHandleEventManager.h"
+
+#include "engine/core/ComponentRegistry.h"
+
+namespace ink {
+
+void ThemeHandleEventManager::SetThemeType(ThemeType t) {
+  themeType = t;
+  OnThemeChangeHandle.Raise(t);
+}
+
+INK_REGISTER_COMPONENT(ThemeHandleEventManager)
+
+}  // namespace ink

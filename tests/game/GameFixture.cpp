@@ -1,0 +1,48 @@
+#include "tests/game/GameFixture.h"
+
+#include "engine/core/AssetPaths.h"
+#include "engine/core/Time.h"
+#include "engine/platform/sdk/MainThreadQueue.h"
+#include "engine/tween/TweenManager.h"
+#include "game/progress/SLSystem.h"
+
+namespace ink::test {
+
+namespace {
+
+SdkOptions TestOptions(AdsConfig config, const std::filesystem::path& dataDir) {
+  SdkOptions options;
+  options.ads = std::move(config);
+  options.assetsDir = AssetPaths::root();
+  options.dataDir = dataDir;
+  options.seed = 7;
+  options.dispatch = SdkDispatcher::Mode::Lockstep;
+  return options;
+}
+
+}  // namespace
+
+void GameFixture::SetUp() {
+  HeadlessScene::SetUp();
+  MainThreadQueue::Clear();
+  SLSystem::LoadData();
+  RestartSdk(AdsConfig::Load(AssetPaths::root(), prefs_.dir(), AdsMode::Fill));
+}
+
+void GameFixture::TearDown() {
+  HeadlessScene::TearDown();
+  TweenManager::Get().Clear();
+  sdk_.reset();
+  MainThreadQueue::Clear();
+}
+
+void GameFixture::AfterFrame() {
+  if (sdk_) sdk_->Update(Time::unscaledDeltaTime());
+}
+
+void GameFixture::RestartSdk(AdsConfig config) {
+  sdk_.reset();
+  sdk_ = std::make_unique<Sdk>(TestOptions(std::move(config), prefs_.dir()));
+}
+
+}  // namespace ink::test
