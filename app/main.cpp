@@ -7,6 +7,7 @@
 
 #include "app/DemoScene.h"
 #include "app/LaunchOptions.h"
+#include "app/UiSample.h"
 #include "engine/core/Log.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Random.h"
@@ -18,6 +19,7 @@
 #include "engine/platform/RunReport.h"
 #include "engine/platform/sdk/Sdk.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/PressAction.h"
 
 int main(int argc, char** argv) {
   using namespace ink;
@@ -32,7 +34,9 @@ int main(int argc, char** argv) {
     std::fputs(LaunchOptions::Usage().c_str(), stdout);
     return 0;
   }
-  // A script is checked whole before anything runs, so a typo never plays half a run.
+  // A script is checked whole before anything runs, so a typo never plays half a run; the UI
+  // offers its press action first.
+  ui::PressAction::Install();
   std::unique_ptr<Automation> automation;
   if (!options->autoplay.empty()) {
     auto script = AutomationScript::Load(options->autoplay, Automation::hasPressHandler(), error);
@@ -58,7 +62,9 @@ int main(int argc, char** argv) {
 
   // The SDK stand-ins outlive every scene: their callbacks may still be on their way at shutdown.
   Sdk sdk(SdkOptions::ForApplication(ParseAdsMode(options->adsMode).value_or(AdsMode::AsConfigured)));
-  BuildDemoScene(SceneManager::CreateScene("Game"));
+  Scene& game = SceneManager::CreateScene("Game");
+  if (options->demo == "ui") BuildUiSample(game);
+  else BuildDemoScene(game);
   GameLoop loop({options->headless, options->frames});
   loop.SetAutomation(automation.get());
   loop.SetAfterFrame([&sdk] { sdk.Update(Time::unscaledDeltaTime()); });
