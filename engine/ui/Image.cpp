@@ -171,7 +171,7 @@ void Image::Reflect(FieldVisitor& v) {
   v.Field("outlineColor", outlineColor_);
   v.Field("outlineWidth", outlineWidth_);
   v.Field("preserveAspect", preserveAspect_);
-  v.Field("type", type_);
+  v.Field("imageType", type_);  // "type" names the component in files
   v.Field("fillMethod", fill_.method);
   v.Field("fillOrigin", fill_.origin);
   v.Field("fillClockwise", fill_.clockwise);
