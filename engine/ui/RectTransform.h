@@ -37,6 +37,9 @@ struct Anchor {
 // the point that scales and turns. The Transform's local position always follows: moving the
 // Transform (a tween, a world position for a flying coin) moves anchoredPosition with it.
 //
+// Moved to another parent, an object keeps its Transform's placement and its anchoredPosition
+// is measured again from the new anchors.
+//
 // Layout is kept up to date lazily: setters and readers here refresh the chain of parents
 // first, and the canvas refreshes every element when it draws (a cheap comparison unless a
 // parent's size changed). A RectTransform without a RectTransform parent is a canvas root: its
