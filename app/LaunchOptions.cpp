@@ -57,6 +57,11 @@ const std::map<std::string, Flag>& Flags() {
                       o.report = v;
                       return !v.empty();
                     }}},
+      {"--demo", {"pen|ui", "show the drawing demo (the default) or the sample UI panel",
+                  [](LaunchOptions& o, const std::string& v) {
+                    o.demo = v;
+                    return v == "pen" || v == "ui";
+                  }}},
       {"--help", {nullptr, "print this help and exit",
                   [](LaunchOptions& o, const std::string&) { return o.help = true; }}},
   };

@@ -17,6 +17,7 @@ struct LaunchOptions {
   std::string adsMode;  // "fill", "nofill" or "offline"; empty: as ads.json says
   std::filesystem::path autoplay;  // a script of pointer actions to play; empty: none
   std::filesystem::path report;    // where to write the run report; empty: none
+  std::string demo = "pen";        // the demo scene shown: "pen" or "ui"
   bool help = false;
 
   // Parses the arguments after the program name. On a bad flag returns empty and fills `error`

@@ -12,6 +12,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/AssetPaths.h"
+#include "app/UiSample.h"
 #include "engine/core/Log.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Random.h"
@@ -23,6 +24,7 @@
 #include "engine/platform/RunReport.h"
 #include "engine/platform/sdk/Sdk.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/PressAction.h"
 
 int main(int argc, char** argv) {
   using namespace ink;
@@ -37,7 +39,9 @@ int main(int argc, char** argv) {
     std::fputs(LaunchOptions::Usage().c_str(), stdout);
     return 0;
   }
-  // A script is checked whole before anything runs, so a typo never plays half a run.
+  // A script is checked whole before anything runs, so a typo never plays half a run; the UI
+  // offers its press action first.
+  ui::PressAction::Install();
   std::unique_ptr<Automation> automation;
   if (!options->autoplay.empty()) {
     auto script = AutomationScript::Load(options->autoplay, Automation::hasPressHandler(), error);
@@ -72,7 +76,9 @@ int main(int argc, char** argv) {
     return prefs;
   });
   RunReport::AddSection("events", [&sdk] { return sdk.analytics().events(); });
-  BuildDemoScene(SceneManager::CreateScene("Game"));
+  Scene& game = SceneManager::CreateScene("Game");
+  if (options->demo == "ui") BuildUiSample(game);
+  else BuildDemoScene(game);
   GameLoop loop({options->headless, options->frames});
   loop.SetAutomation(automation.get());
   loop.SetAfterFrame([&sdk] { sdk.Update(Time::unscaledDeltaTime()); });

@@ -88,22 +88,26 @@ void ParticleSystem::Step(float dt) {
 }
 
 void ParticleSystem::Draw(DrawContext& context) {
+  if (!drawnByRenderSystem) return;
+  bool onCanvas = space == ParticleSpace::Screen;
+  DrawParticles(context.tessellator, onCanvas ? context.canvasToScreen : context.worldToScreen,
+                onCanvas ? context.pixelsPerCanvasPixel : context.pixelsPerUnit, Color::white());
+}
+
+void ParticleSystem::DrawParticles(Tessellator& tessellator, const Affine2D& m, float scale, Color tint) const {
   if (particles_.empty()) return;
   const Sprite* look = sprite.empty() ? nullptr : SpriteLibrary::Find(sprite);
-  bool onCanvas = space == ParticleSpace::Screen;
-  const Affine2D& m = onCanvas ? context.canvasToScreen : context.worldToScreen;
-  float scale = onCanvas ? context.pixelsPerCanvasPixel : context.pixelsPerUnit;
   for (const Particle& p : particles_) {
     float t = p.age / p.lifetime;
     float size = p.size * Mathf::LerpUnclamped(1.0f, endSizeScale, t);
-    Color c = Color::Lerp(startColor, endColor, t);
+    Color c = Color::Lerp(startColor, endColor, t) * tint;
     if (size <= 0.0f || c.a <= 0.0f) continue;
     Vector2 at = m.Apply(p.position);
     if (look) {
       float k = size * scale / std::max(look->size.x, look->size.y);
-      look->Draw(context.tessellator, Affine2D{k, 0, 0, -k, at.x, at.y}, c);
+      look->Draw(tessellator, Affine2D{k, 0, 0, -k, at.x, at.y}, c);
     } else {
-      context.tessellator.FillCircle(at, 0.5f * size * scale, c);
+      tessellator.FillCircle(at, 0.5f * size * scale, c);
     }
   }
 }

@@ -72,10 +72,16 @@ class ParticleSystem final : public Behaviour, public Drawable {
   ParticleSpace space = ParticleSpace::World;
   std::string sprite;                 // drawn with this sprite when set, else as a disc
   int order = 0;
+  // Whether the scene's RenderSystem draws it. A UI effect clears it and draws the particles
+  // itself, in its canvas's order, through DrawParticles.
+  bool drawnByRenderSystem = true;
 
   DrawSpace drawSpace() const override { return space == ParticleSpace::Screen ? DrawSpace::Canvas : DrawSpace::World; }
   int sortingOrder() const override { return order; }
   void Draw(DrawContext& context) override;
+  // Draws the particles through `toScreen` (from their space's units to target pixels), with
+  // `pixelsPerUnit` target pixels per unit for their sizes and colours multiplied by `tint`.
+  void DrawParticles(Tessellator& tessellator, const Affine2D& toScreen, float pixelsPerUnit, Color tint) const;
   void Reflect(FieldVisitor& v) override;
 
  protected:

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <list>
 #include <map>
@@ -81,11 +82,12 @@ Cache& TheCache() {
   return cache;
 }
 
-Image Render(TTF_Font* font, const std::string& text, TextAlign align) {
+Image Render(TTF_Font* font, const std::string& text, TextAlign align, int wrap) {
   TTF_SetFontWrappedAlign(font, align == TextAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
                                 : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                             : TTF_WRAPPED_ALIGN_CENTER);
-  SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+  SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                       static_cast<Uint32>(wrap));
   if (!rendered) {
     Log::Warning("cannot draw the text \"{}\": {}", text, TTF_GetError());
     return {};
@@ -105,11 +107,18 @@ Image Render(TTF_Font* font, const std::string& text, TextAlign align) {
 
 }  // namespace
 
-const Image* TextCache::Get(std::string_view text, float pixelSize, TextAlign align) {
+const Image* TextCache::Get(std::string_view text, float pixelSize, TextAlign align, float wrapWidth) {
   if (text.empty() || !(pixelSize >= 1.0f)) return nullptr;
   int size = static_cast<int>(std::lround(pixelSize));
+  int wrap = std::isfinite(wrapWidth) && wrapWidth >= 1.0f ? static_cast<int>(std::lround(std::min(wrapWidth, 1e6f))) : 0;
+  if (wrap > 0) {
+    // Text that fits is not wrapped: a wrapped picture is always as wide as its wrap width.
+    const Image* whole = Get(text, pixelSize, align);
+    if (!whole || whole->width() <= wrap) return whole;
+  }
   Cache& cache = TheCache();
-  std::string key = std::to_string(size) + '/' + std::to_string(static_cast<int>(align)) + '/' + std::string(text);
+  std::string key = std::to_string(size) + '/' + std::to_string(static_cast<int>(align)) + '/' +
+                    std::to_string(wrap) + '/' + std::string(text);
   auto found = cache.index.find(key);
   if (found != cache.index.end()) {
     cache.entries.splice(cache.entries.begin(), cache.entries, found->second);
@@ -118,15 +127,15 @@ const Image* TextCache::Get(std::string_view text, float pixelSize, TextAlign al
   }
   TTF_Font* font = cache.Font(size);
   if (!font) return nullptr;
-  cache.entries.push_front({key, Render(font, std::string(text), align), Time::frameCount()});
+  cache.entries.push_front({key, Render(font, std::string(text), align, wrap), Time::frameCount()});
   cache.index[key] = cache.entries.begin();
   const Image* image = cache.entries.front().image.empty() ? nullptr : &cache.entries.front().image;
   cache.Trim();
   return image;
 }
 
-Vector2 TextCache::Measure(std::string_view text, float pixelSize) {
-  const Image* image = Get(text, pixelSize);
+Vector2 TextCache::Measure(std::string_view text, float pixelSize, float wrapWidth) {
+  const Image* image = Get(text, pixelSize, TextAlign::Center, wrapWidth);
   return image ? Vector2(static_cast<float>(image->width()), static_cast<float>(image->height())) : Vector2{};
 }
 
