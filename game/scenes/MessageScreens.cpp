@@ -1,0 +1,85 @@
+#include "game/scenes/MessageScreens.h"
+
+#include "engine/render/RenderSettings.h"
+#include "game/scenes/UiKit.h"
+#include "game/ui/RateMessage.h"
+#include "game/ui/UiMessage.h"
+
+namespace ink {
+
+using Palette = UiKit::Palette;
+using ui::RectTransform;
+
+namespace {
+
+// The popup's root, backdrop and card; returns the card.
+template <class T>
+RectTransform& Frame(RectTransform& parent, const char* name, T*& popup, Vector2 cardSize) {
+  RectTransform& root = RectTransform::Create(parent, name).Stretch();
+  root.gameObject().SetActive(false);
+  popup = &root.gameObject().template AddComponent<T>();
+  popup->background = &UiKit::Backdrop(root, UiMessage::kBackdropAlpha);
+  return UiKit::Card(root, "Card", {0, 40}, cardSize, Palette::Cream(), 64).rectTransform();
+}
+
+void Body(UiMessage& popup, RectTransform& card, float y) {
+  ui::Text& text = UiKit::InkLabel(card, "Text", "", 60, {0, y});
+  text.SetWrap(true);
+  text.rectTransform().Stretch(70, 60, 70, 220);
+  popup.mainText = &text;
+}
+
+}  // namespace
+
+UiMessage& MessageScreens::BuildMessage(RectTransform& parent, const char* name, const std::string& okCaption,
+                                        const std::string& secondCaption) {
+  UiMessage* popup = nullptr;
+  RectTransform& card = Frame(parent, name, popup, {900, 720});
+  Body(*popup, card, 0);
+  Ref<UiMessage> self(popup);
+  if (secondCaption.empty()) {
+    UiKit::Button(card, "OkButton", okCaption, {0, -250}, {420, 150}, Palette::Green(), Palette::DarkGreen())
+        .onClick.Subscribe([self] {
+          if (self) self->OkOnClick();
+        });
+  } else {
+    UiKit::Button(card, "OkButton", okCaption, {-200, -250}, {360, 150}, Palette::Green(), Palette::DarkGreen())
+        .onClick.Subscribe([self] {
+          if (self) self->OkOnClick();
+        });
+    UiKit::Button(card, "SecondButton", secondCaption, {200, -250}, {360, 150}, Palette::Orange(),
+                  Palette::DarkOrange())
+        .onClick.Subscribe([self] {
+          if (self) self->Callback2OnInvoke();
+        });
+  }
+  return *popup;
+}
+
+RateMessage& MessageScreens::BuildRate(RectTransform& parent) {
+  RateMessage* popup = nullptr;
+  RectTransform& card = Frame(parent, "RateMessage", popup, {900, 820});
+  UiKit::InkLabel(card, "Title", "Enjoying Inkguard?", 66, {0, 270});
+  Ref<RateMessage> self(popup);
+  for (int i = 0; i < 5; ++i) {
+    auto& star = UiKit::Place(card, "Star", {-300.0f + 150.0f * static_cast<float>(i), 90}, {130, 130})
+                     .gameObject()
+                     .AddComponent<ui::Image>();
+    star.SetSprite(popup->star).SetPreserveAspect(true);
+    popup->starTouch[static_cast<size_t>(i)] = &star;
+    star.gameObject().AddComponent<ui::Button>().onClick.Subscribe([self, i] {
+      if (self) self->StarOnClick(i + 1);
+    });
+  }
+  UiKit::Button(card, "LaterButton", "LATER", {-200, -240}, {360, 150}, Palette::Grey(), Palette::DeepBlue())
+      .onClick.Subscribe([self] {
+        if (self) self->LaterRate();
+      });
+  UiKit::Button(card, "RateButton", "RATE NOW", {200, -240}, {360, 150}, Palette::Green(), Palette::DarkGreen(), 56)
+      .onClick.Subscribe([self] {
+        if (self) self->RateNow();
+      });
+  return *popup;
+}
+
+}  // namespace ink

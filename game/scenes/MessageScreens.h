@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace ink {
+
+class RateMessage;
+class UiMessage;
+namespace ui {
+class RectTransform;
+}
+
+// The layouts of the message popups: a dimmed backdrop, a card with the text and one or two
+// buttons. Each is built hidden.
+class MessageScreens {
+ public:
+  // One button when `secondCaption` is empty, else two side by side.
+  static UiMessage& BuildMessage(ui::RectTransform& parent, const char* name, const std::string& okCaption,
+                                 const std::string& secondCaption = {});
+  static RateMessage& BuildRate(ui::RectTransform& parent);
+};
+
+}  // namespace ink

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Singleton.h"
+
+namespace ink {
+
+class RateMessage;
+class UiMessage;
+class UiPanel;
+
+// The hub of the screens: it holds every screen and offers the operations the rest of the game
+// uses to show them. Screens are shown by activating their objects.
+class UiController final : public Singleton<UiController> {
+ public:
+  Ref<RateMessage> rateUi;
+  Ref<UiMessage> unlockAllLevelPopup;
+  Ref<UiMessage> unlockNewChapter;
+  bool unlockNewSkinIsLater = false;
+  bool unlockNewSkinIsCheckIt = false;
+
+  // Pushes the panel on the stack, then shows or hides it.
+  void ShowPanel(UiPanel& panel, bool active);
+  void SetShowUnlockNewSkinEvents(bool isLater, bool isCheckIt);
+  void OpenUnlockAllLevel(const std::string& content, std::function<void()> callback);
+  void OpenUnlockNewChapter(int chapterUnlock, std::function<void()> callbackPlayNow,
+                            std::function<void()> callbackLater);
+  void ShowRateUi();
+};
+
+}  // namespace ink
