@@ -1,0 +1,303 @@
+#include "game/session/GameManager.h"
+
+#include <charconv>
+
+#include <fmt/format.h>
+
+#include "engine/assets/PrefabLoader.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/WaitFor.h"
+#include "engine/pathfinding/GridGraph.h"
+#include "engine/platform/Application.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/drawing/PencilEnergyUi.h"
+#include "game/presentation/SoundManager.h"
+#include "game/progress/SLSystem.h"
+#include "game/services/FireBaseManager.h"
+#include "game/session/GameConfig.h"
+#include "game/session/LevelManager.h"
+#include "game/session/LevelPaths.h"
+#include "game/session/PoolingSystem.h"
+#include "game/session/WinSettlement.h"
+
+namespace ink {
+
+namespace {
+
+float ParseOr(const std::string& text, float fallback) {
+  float value = 0.0f;
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && ptr == text.data() + text.size() ? value : fallback;
+}
+
+}  // namespace
+
+void GameManager::Reflect(FieldVisitor& v) {
+  v.Field("levelEditor", levelEditor);
+  v.Field("isMarketingTest", isMarketingTest);
+  v.Field("isScreenShot", isScreenShot);
+  v.Field("massPerUnit", massPerUnit);
+  v.Field("lineMassChanged", lineMassChanged);
+}
+
+float GameManager::MassPerUnit() const { return ParseOr(massPerUnit, 3.5f); }
+
+float GameManager::LineMassChanged() const { return ParseOr(lineMassChanged, 0.25f); }
+
+void GameManager::Start() {
+  SLSystem::LoadData();
+  state = STATE::INGAME;
+  Application::SetTargetFrameRate(60);
+  Application::SetVSyncCount(0);
+  Application::SetMultiTouchEnabled(false);
+  isStartedGame = false;
+  if (levelEditor) {
+    if (GameObject* hud = scene().Find("CanvasGameplayTemplate")) hud->SetActive(false);
+    levelManagerEditor = scene().FindObjectOfType<LevelManager>();
+    if (LevelManager* placed = levelManagerEditor.get()) placed->gameObject().SetActive(false);
+  } else {
+    dataLevel.Generate();
+  }
+  if (startAtReachedLevel) LoadLevel(levelEditor ? 1 : SLSystem::GetLevelCurrentMode(gameMode), true, false);
+}
+
+void GameManager::LoadLevel(int pLevel, bool canRandom, bool isReplay) {
+  StartCoroutine(LoadLevelIE(pLevel, canRandom, isReplay));
+}
+
+void GameManager::JoinGameEditor(int level) {
+  SLSystem::SetLevelCurrentMode(gameMode, level);
+  StartCoroutine(LoadLevelIE(level, false, false));
+}
+
+int GameManager::AssetNumberFor(int pLevel) const {
+  if (isScreenShot || gameMode != GameMode::NORMAL || dataLevel.levelIndex.empty()) return pLevel;
+  auto index = static_cast<size_t>(pLevel - 1);
+  if (index >= dataLevel.levelIndex.size()) {
+    Log::Error("level order has {} entries; level {} plays its own asset", dataLevel.levelIndex.size(), pLevel);
+    return pLevel;
+  }
+  return dataLevel.levelIndex[index];
+}
+
+float GameManager::ThreeStarLengthFor(int pLevel) const {
+  if (isMarketingTest) return 9999.0f;
+  LevelManager* level = current.get();
+  if (pLevel < 3 || !level) return static_cast<float>(kEarlyLevelThreeStarLength);
+  return level->maxLength;
+}
+
+LevelManager* GameManager::InstantiateLevel(int assetNumber) {
+  LoadError error;
+  GameObject* root = levelEditor
+                         ? PrefabLoader::InstantiateFile(levelEditorFile, scene(), {nullptr, false}, error)
+                         : PrefabLoader::Instantiate(LevelPaths::Level(assetNumber, gameMode), scene(),
+                                                     {nullptr, false}, error);
+  if (!root) {
+    Log::Error("level not loaded: {}", error.ToString());
+    return nullptr;
+  }
+  auto* level = root->GetComponent<LevelManager>();
+  if (!level) {
+    Log::Error("level not loaded: {} has no LevelManager on its root object", error.file.empty() ? root->name() : error.file);
+    scene().Destroy(*root);
+  }
+  return level;
+}
+
+void GameManager::DestroyCurrentLevel() {
+  if (LevelManager* level = current.get()) scene().Destroy(level->gameObject());
+  current.reset();
+}
+
+Routine GameManager::LoadLevelIE(int pLevel, bool canRandom, bool isReplay) {
+  // The level to play is settled first, so that a level file that cannot be loaded leaves the
+  // game as it was instead of tearing the current level down.
+  int level = std::clamp(pLevel, 1, GameConfig::TOTAL_LEVEL());
+  if (canRandom && SLSystem::GetLevelCurrentMode(gameMode) > GameConfig::TOTAL_LEVEL()) {
+    level = Random::Range(1, GameConfig::TOTAL_LEVEL() + 1);
+  }
+  int asset = AssetNumberFor(level);
+  if (!levelEditor) {
+    if (auto* analytics = FireBaseManager::Instance()) {
+      analytics->LogEvent(fmt::format("Level_{}_{}", ToInt(gameMode) + 1, FireBaseManager::GetLevel(level)));
+    }
+  }
+  LevelManager* next = InstantiateLevel(asset);
+  if (!next) co_return;
+  Ref<LevelManager> nextRef(next);
+
+  if (PoolingSystem* pools = PoolingSystem::Instance()) pools->RePool();
+  DestroyCurrentLevel();
+  co_await NextFrame{};
+
+  isFinishWin = isFinishGame = false;
+  if (!isReplay) ++playCount;
+  isStartedGame = false;
+  StopAllCoroutines();  // pending wins and losses of the previous level; this routine ends below
+  pLevelCurrent = level;
+  state = STATE::INGAME;
+  current = nextRef;
+  LevelManager* loaded = current.get();
+  if (!loaded) co_return;
+  loaded->SetGameMode(gameMode);
+  loaded->Load(levelEditor ? 1 : asset);
+  loaded->gameObject().SetActive(true);
+  if (auto* sound = SoundManager::Instance()) {
+    sound->StopSfx(sound->sfxGameplay);
+    sound->ActiveBugSound(false);
+  }
+
+  if (pLevelCurrent == PlayerPrefs::GetInt("level_show_rate", 5) && gameMode == GameMode::NORMAL &&
+      !SLSystem::IsShowRate()) {
+    SLSystem::SetRated();
+  }
+}
+
+Routine GameManager::WaitForAction(float time, std::function<void()> action) {
+  co_await WaitFor::Seconds(time);
+  if (action) action();
+}
+
+void GameManager::StartGame() {
+  isStartedGame = true;
+  popupAddedGame = 0;
+  RescanGraph();
+  if (state == STATE::INGAME) {
+    if (auto* sound = SoundManager::Instance()) sound->ActiveBugSound(true);
+  }
+  if (LevelManager* level = current.get()) level->StartGame();
+  coinsAtStart_ = SLSystem::pCoin();
+}
+
+void GameManager::OnClockEnd() {
+  isFinishGame = true;
+  auto* sound = SoundManager::Instance();
+  if (sound) {
+    sound->ActiveBugSound(false);
+    sound->StopSfx(sound->sfxGameplay);
+    sound->PlaySfx(sound->sfxWinLose, sound->tickWin);
+  }
+  state = STATE::ENDGAME;
+  if (!levelEditor && pLevelCurrent == SLSystem::GetLevelCurrentMode(gameMode)) {
+    SLSystem::SetLevelCurrentMode(gameMode, pLevelCurrent + 1);
+  }
+  SoundManager::updateSoundEvent.Raise(false);
+  EndGame();
+  StartCoroutine(WaitForAction(kWinLaughDelay, [] {
+    if (auto* s = SoundManager::Instance()) s->PlaySfx(s->sfxWinLose, s->wumbleTrollLaugh);
+  }));
+  StartCoroutine(WaitForAction(kWinSettleDelay, [this] { SettleWin(); }));
+}
+
+void GameManager::EndGame() {
+  if (auto* sound = SoundManager::Instance()) {
+    sound->ActiveBugSound(false);
+    sound->FadeAudio(sound->bgmMusic, 0.5f);
+  }
+}
+
+int GameManager::GetStarCurrent() const {
+  // Without a meter no ink was spent: a full bar is worth three stars.
+  auto* meter = PencilEnergyUi::Instance();
+  return meter ? meter->GetStarCurrent() : 3;
+}
+
+void GameManager::SettleWin() {
+  isFinishWin = true;
+  int star = GetStarCurrent();
+  WinSettlement settlement = WinSettlement::For(star, SLSystem::GetStarInLevel(pLevelCurrent, gameMode));
+  if (settlement.saveStars) SLSystem::SetStarInLevel(pLevelCurrent, star, gameMode);
+  lastCoinClaim_ = settlement.coinClaim;
+}
+
+void GameManager::LoseGame() {
+  state = STATE::ENDGAME;
+  if (auto* sound = SoundManager::Instance()) sound->FadeAudio(sound->bgmMusic, 0.5f);
+  StartCoroutine(WaitForAction(kLoseScreenDelay, [] {
+    if (auto* sound = SoundManager::Instance()) {
+      sound->StopSfx(sound->sfxGameplay);
+      sound->ActiveBugSound(false);
+    }
+  }));
+}
+
+void GameManager::WinGame() { Log::Info("WIn Game"); }
+
+void GameManager::SaveCoinAndStar() {
+  if (!isFinishGame || isFinishWin) return;
+  int star = GetStarCurrent();
+  int saved = SLSystem::GetStarInLevel(pLevelCurrent, gameMode);
+  WinSettlement settlement = WinSettlement::For(star, saved);
+  if (settlement.saveStars) SLSystem::SetStarInLevel(pLevelCurrent, star, gameMode);
+  SLSystem::SetPCoin(SLSystem::pCoin() + settlement.coinClaim);
+}
+
+void GameManager::Replay() {
+  SaveCoinAndStar();
+  StopAllCoroutines();
+  popupAddedGame = 0;
+  StartCoroutine(LoadLevelIE(pLevelCurrent, false, true));
+}
+
+void GameManager::NextLevel() {
+  if (auto* sound = SoundManager::Instance()) sound->FadeAudio(sound->bgmMusic, 1.0f);
+  ++pLevelCurrent;
+  StartCoroutine(LoadLevelIE(pLevelCurrent, true, false));
+}
+
+void GameManager::ClearGame() {
+  if (GameObject* helper = mapHeplerForTablet.get()) helper->SetActive(false);
+  isStartedGame = false;
+  StopAllCoroutines();
+  state = STATE::INGAME;
+  if (PoolingSystem* pools = PoolingSystem::Instance()) pools->RePool();
+  DestroyCurrentLevel();
+}
+
+void GameManager::ClearGameToJoinOtherMode() {
+  SaveCoinAndStar();
+  StopAllCoroutines();
+  popupAddedGame = 0;
+}
+
+void GameManager::ShowHint() {
+  if (!current) {
+    Log::Error("No level created!!");
+    return;
+  }
+  if (auto* sound = SoundManager::Instance()) sound->PlaySfx(sound->sfxOther, sound->hintShowEffect);
+}
+
+void GameManager::LogEventDie(DieReason reason) {
+  if (auto* analytics = FireBaseManager::Instance()) {
+    analytics->LogEvent(fmt::format("Level_Die_{}", ToInt(gameMode) + 1),
+                        {{"pLEVEL", pLevelCurrent}, {"pDIE", static_cast<int>(reason)}});
+  }
+}
+
+GridGraph* GameManager::Graph() const {
+  if (GridGraph* graph = astarPath.get()) return graph;
+  return GridGraph::active();
+}
+
+void GameManager::RescanGraph() {
+  if (GridGraph* graph = Graph()) graph->Scan();
+}
+
+bool GameManager::IsGraphScanning() const {
+  GridGraph* graph = Graph();
+  return graph && graph->IsScanning();
+}
+
+bool GameManager::IsPathAvailable(Vector2 from, Vector2 to) const {
+  GridGraph* graph = Graph();
+  return graph && graph->IsPathPossible(graph->GetNearest(from), graph->GetNearest(to));
+}
+
+INK_REGISTER_COMPONENT(GameManager)
+
+}  // namespace ink

@@ -1,0 +1,204 @@
+#include <fstream>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/AssetPaths.h"
+#include "engine/core/LogCapture.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/progress/SLSystem.h"
+#include "game/services/FireBaseManager.h"
+#include "game/session/GameConfig.h"
+#include "game/session/GameManager.h"
+#include "game/session/LevelManager.h"
+#include "game/session/WinSettlement.h"
+#include "tests/game/GameFixture.h"
+#include "tests/support/TempDir.h"
+
+namespace ink {
+namespace {
+
+// A game scene over a small set of level files: every NORMAL level n is a root named "Level n"
+// with its ink data, and the HALLOWEEN levels likewise.
+class GameManagerTest : public test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    saved_ = AssetPaths::root();
+    AssetPaths::SetRoot(assets_.path());
+    for (int n = 1; n <= GameConfig::LEVELS_NORMAL; ++n) WriteLevel(fmt::format("Level/Level {}", n), n);
+    for (int n = 1; n <= GameConfig::LEVELS_HALLOWEEN; ++n) {
+      WriteLevel(fmt::format("LevelMode/Halloween/Level/LevelHLW {}", n), n);
+    }
+    Write("DrawData/Level 3", R"({"ThreeStarLength": 20, "PercentThreeStarLength": 40})");
+  }
+  void TearDown() override {
+    AssetPaths::SetRoot(saved_);
+    GameFixture::TearDown();
+  }
+  void Write(const std::string& resource, const std::string& text) {
+    auto file = assets_.path() / "resources" / (resource + ".json");
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+  }
+  void WriteLevel(const std::string& resource, int n) {
+    Write(resource, fmt::format(R"({{"name": "Level {}", "components": [{{"type": "LevelManager"}}]}})", n));
+  }
+  GameManager& Game() {
+    if (!game_) {
+      GameObject& o = scene().CreateGameObject("GameManager");
+      game_ = &o.AddComponent<GameManager>();
+      game_->startAtReachedLevel = false;
+      Step();
+    }
+    return *game_;
+  }
+  // Loads and lets the load's frame pass.
+  void Load(int level, bool canRandom = false, bool isReplay = false) {
+    Game().LoadLevel(level, canRandom, isReplay);
+    Step(2);
+  }
+  std::string CurrentName() { return Game().current ? Game().current->gameObject().name() : ""; }
+
+  test::TempDir assets_;
+  std::filesystem::path saved_;
+  GameManager* game_ = nullptr;
+};
+
+TEST_F(GameManagerTest, LevelNumbersAreClampedAndRandomOnlyPastTheLastLevelWithCanRandom) {
+  Load(0);
+  EXPECT_EQ(Game().pLevelCurrent, 1);
+  Load(999);
+  EXPECT_EQ(Game().pLevelCurrent, 300);
+  EXPECT_EQ(CurrentName(), "Level 300");
+
+  SLSystem::SetPLevel(301);  // every level won
+  Load(7, false);
+  EXPECT_EQ(Game().pLevelCurrent, 7) << "a chosen level plays as chosen";
+  std::set<int> seen;
+  for (int i = 0; i < 6; ++i) {
+    Load(7, true);
+    seen.insert(Game().pLevelCurrent);
+  }
+  EXPECT_GT(seen.size(), 1u) << "with canRandom the level is drawn at random";
+  for (int level : seen) EXPECT_TRUE(level >= 1 && level <= 300);
+}
+
+TEST_F(GameManagerTest, TheLevelOrderTableRemapsNormalLevelsOnly) {
+  Game().dataLevel.splitlevel = "3,1,2";
+  Game().dataLevel.Generate();
+  Load(1);
+  EXPECT_EQ(CurrentName(), "Level 3");
+  EXPECT_FLOAT_EQ(Game().current->maxLength, 20.0f) << "the ink data of the asset played";
+  Load(2);
+  EXPECT_EQ(CurrentName(), "Level 1");
+  Game().gameMode = GameMode::HALLOWEEN;
+  Load(1);
+  EXPECT_EQ(CurrentName(), "Level 1") << "HALLOWEEN numbers are never remapped";
+}
+
+TEST_F(GameManagerTest, LevelsOneAndTwoUseAThreeStarLengthOf30) {
+  Load(1);
+  EXPECT_FLOAT_EQ(Game().ThreeStarLengthFor(1), 30.0f);
+  Load(3);
+  EXPECT_FLOAT_EQ(Game().ThreeStarLengthFor(3), 20.0f);
+  Game().isMarketingTest = true;
+  EXPECT_FLOAT_EQ(Game().ThreeStarLengthFor(3), 9999.0f);
+}
+
+TEST_F(GameManagerTest, TheReviewIsAskedForOnceAtItsLevelOfNormalOnly) {
+  Game().gameMode = GameMode::HALLOWEEN;
+  Load(5);
+  EXPECT_FALSE(SLSystem::IsShowRate());
+  Game().gameMode = GameMode::NORMAL;
+  Load(5);
+  EXPECT_TRUE(SLSystem::IsShowRate());
+  EXPECT_FALSE(GameConfig::IsShowHintOnStartGame(5, GameMode::HALLOWEEN));
+  EXPECT_TRUE(GameConfig::IsShowHintOnStartGame(5, GameMode::NORMAL));
+}
+
+TEST_F(GameManagerTest, WinningTheFrontierLevelMovesItOnAndAReplayBeforeTheSettlementStillPays) {
+  Load(1);
+  Game().StartGame();
+  Game().OnClockEnd();
+  EXPECT_EQ(SLSystem::pLevel(), 2);
+  EXPECT_EQ(Game().State(), STATE::ENDGAME);
+  StepSeconds(1.0f);
+  int coins = SLSystem::pCoin();
+  Game().Replay();  // 1 s after the clock: the 1.3 s settlement has not run
+  EXPECT_EQ(SLSystem::GetStarInLevel(1, GameMode::NORMAL), 3);
+  EXPECT_EQ(SLSystem::pCoin(), coins + 30);
+  StepSeconds(2.0f);
+  EXPECT_EQ(SLSystem::pCoin(), coins + 30) << "the cancelled settlement pays nothing more";
+  EXPECT_EQ(SLSystem::pLevel(), 2) << "replaying an older level leaves the reached level";
+
+  Game().StartGame();
+  Game().OnClockEnd();
+  StepSeconds(1.5f);
+  EXPECT_TRUE(Game().isFinishWin);
+  EXPECT_EQ(Game().lastCoinClaim(), 0) << "already three stars";
+  Game().Replay();
+  EXPECT_EQ(SLSystem::pCoin(), coins + 30);
+}
+
+TEST(WinSettlementTest, OnlyTheImprovementIsPaid) {
+  struct Case {
+    int stars, saved;
+    bool save;
+    int claim;
+  };
+  for (Case c : {Case{3, 0, true, 30}, {2, 0, true, 15}, {1, 0, true, 5}, {3, 1, true, 25}, {3, 2, true, 15},
+                 {2, 1, true, 10}, {2, 2, false, 0}, {1, 2, false, 0}, {2, 3, false, 0}}) {
+    WinSettlement s = WinSettlement::For(c.stars, c.saved);
+    EXPECT_EQ(s.saveStars, c.save) << c.stars << " over " << c.saved;
+    EXPECT_EQ(s.coinClaim, c.claim) << c.stars << " over " << c.saved;
+  }
+}
+
+TEST_F(GameManagerTest, AFaultyLevelFileIsRefusedAndTheGameStaysWhereItIs) {
+  Load(4);
+  Write("Level/Level 5", R"({"name": "Level 5", "components": [{"type": "LevelManager", "maxLength": "long"}]})");
+  LogCapture log;
+  Load(5);
+  EXPECT_EQ(CurrentName(), "Level 4");
+  EXPECT_EQ(Game().pLevelCurrent, 4);
+  auto errors = log.texts(LogLevel::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("Level/Level 5: object 'Level 5', component LevelManager, field maxLength"),
+            std::string::npos)
+      << errors[0];
+  std::filesystem::remove(assets_.path() / "resources" / "Level" / "Level 6.json");
+  Load(6);
+  EXPECT_EQ(CurrentName(), "Level 4") << "a missing file is refused the same way";
+}
+
+TEST_F(GameManagerTest, TheGraphIsRescannedEverySecondOfPlayUntilTheOutcome) {
+  Load(1);
+  Game().StartGame();
+  LevelManager& level = *Game().current;
+  StepSeconds(0.5f);
+  EXPECT_TRUE(level.isStartGame);
+  EXPECT_GT(level.timeControl, 0.4f);
+  StepSeconds(0.6f);
+  EXPECT_LT(level.timeControl, 0.2f) << "reset at the second";
+  Game().OnClockEnd();
+  float frozen = level.timeControl;
+  StepSeconds(0.5f);
+  EXPECT_FLOAT_EQ(level.timeControl, frozen) << "no rescans once the outcome is decided";
+}
+
+TEST_F(GameManagerTest, DeathsAreLoggedWithTheLevelAndTheReason) {
+  GameObject& o = scene().CreateGameObject("Services");
+  o.AddComponent<FireBaseManager>();
+  Load(7);
+  Game().LogEventDie(DieReason::Pike);
+  auto events = sdk().analytics().events();
+  ASSERT_GE(events.size(), 2u);
+  EXPECT_EQ(events[events.size() - 2]["name"], "Level_1_007");
+  EXPECT_EQ(events.back()["name"], "Level_Die_1");
+  EXPECT_EQ(events.back()["params"]["pLEVEL"], 7);
+  EXPECT_EQ(events.back()["params"]["pDIE"], 4);
+}
+
+}  // namespace
+}  // namespace ink
