@@ -13,7 +13,6 @@
 #include "engine/pathfinding/GridGraph.h"
 #include "engine/platform/Application.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/drawing/PencilEnergyUi.h"
 #include "game/presentation/SoundManager.h"
 #include "game/progress/SLSystem.h"
 #include "game/services/FireBaseManager.h"
@@ -22,6 +21,8 @@
 #include "game/session/LevelPaths.h"
 #include "game/session/PoolingSystem.h"
 #include "game/session/WinSettlement.h"
+#include "game/ui/UiController.h"
+#include "game/ui/UiGameplay.h"
 
 namespace ink {
 
@@ -145,6 +146,15 @@ Routine GameManager::LoadLevelIE(int pLevel, bool canRandom, bool isReplay) {
   if (!loaded) co_return;
   loaded->SetGameMode(gameMode);
   loaded->Load(levelEditor ? 1 : asset);
+  if (auto* screens = UiController::Instance()) {
+    if (levelEditor) {
+      screens->LoadUi(asset, kInkCapacity);
+      screens->SetupThreeStarLength(kEarlyLevelThreeStarLength, kEarlyLevelThreeStarLength);
+    } else {
+      screens->LoadUi(pLevelCurrent, kInkCapacity);
+      screens->SetupThreeStarLength(ThreeStarLengthFor(pLevelCurrent), static_cast<int>(loaded->maxPercent3Star));
+    }
+  }
   loaded->gameObject().SetActive(true);
   if (auto* sound = SoundManager::Instance()) {
     sound->StopSfx(sound->sfxGameplay);
@@ -171,6 +181,7 @@ void GameManager::StartGame() {
   }
   if (LevelManager* level = current.get()) level->StartGame();
   coinsAtStart_ = SLSystem::pCoin();
+  if (auto* screens = UiController::Instance()) screens->RequestTimerEndGame([this] { OnClockEnd(); });
 }
 
 void GameManager::OnClockEnd() {
@@ -201,9 +212,9 @@ void GameManager::EndGame() {
 }
 
 int GameManager::GetStarCurrent() const {
-  // Without a meter no ink was spent: a full bar is worth three stars.
-  auto* meter = PencilEnergyUi::Instance();
-  return meter ? meter->GetStarCurrent() : 3;
+  // Without a play screen no ink was spent: a full bar is worth three stars.
+  auto* hud = UiGameplay::Instance();
+  return hud ? hud->GetStarCurrent() : 3;
 }
 
 void GameManager::SettleWin() {
