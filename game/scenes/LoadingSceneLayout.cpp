@@ -43,7 +43,7 @@ void LoadingSceneLayout::Build(Scene& scene) {
   UiKit::InkLabel(UiKit::Place(root, "Title", {0, 420}, {1000, 200}), "Text", "Inkguard", 150);
   UiKit::InkLabel(UiKit::Place(root, "Subtitle", {0, 290}, {1000, 100}), "Text", "draw one line", 62)
       .SetColor(Palette::Grey());
-  Figure(root, "Hero", "character", "wave", "skin_1", {0, -40}, 260, false);
+  Figure(root, "Hero", "character", "wave", "skin_1", {0, -230}, 260, false);  // its feet
 
   RectTransform& bar = UiKit::Place(root, "Bar", {0, -430}, kBarSize);
   bar.gameObject().AddComponent<ui::Image>().SetCornerRadius(kBarSize.y * 0.5f).SetOutline(render::INK, UiKit::kOutline)
