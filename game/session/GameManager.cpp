@@ -197,6 +197,7 @@ void GameManager::OnClockEnd() {
     SLSystem::SetLevelCurrentMode(gameMode, pLevelCurrent + 1);
   }
   SoundManager::updateSoundEvent.Raise(false);
+  if (LevelManager* level = current.get()) level->SetWinGame();
   EndGame();
   StartCoroutine(WaitForAction(kWinLaughDelay, [] {
     if (auto* s = SoundManager::Instance()) s->PlaySfx(s->sfxWinLose, s->wumbleTrollLaugh);
@@ -208,6 +209,11 @@ void GameManager::EndGame() {
   if (auto* sound = SoundManager::Instance()) {
     sound->ActiveBugSound(false);
     sound->FadeAudio(sound->bgmMusic, 0.5f);
+  }
+  if (LevelManager* level = current.get()) {
+    level->EndGame();
+    level->DeActiveMainCharacter();
+    level->StopBeesMovement();
   }
 }
 
@@ -228,7 +234,12 @@ void GameManager::SettleWin() {
 void GameManager::LoseGame() {
   state = STATE::ENDGAME;
   if (auto* sound = SoundManager::Instance()) sound->FadeAudio(sound->bgmMusic, 0.5f);
-  StartCoroutine(WaitForAction(kLoseScreenDelay, [] {
+  if (LevelManager* level = current.get()) level->EndGame();
+  StartCoroutine(WaitForAction(kLoseScreenDelay, [this] {
+    if (LevelManager* level = current.get()) {
+      level->DeActiveMainCharacter();
+      level->StopBeesMovement();
+    }
     if (auto* sound = SoundManager::Instance()) {
       sound->StopSfx(sound->sfxGameplay);
       sound->ActiveBugSound(false);
@@ -307,6 +318,21 @@ bool GameManager::IsGraphScanning() const {
 bool GameManager::IsPathAvailable(Vector2 from, Vector2 to) const {
   GridGraph* graph = Graph();
   return graph && graph->IsPathPossible(graph->GetNearest(from), graph->GetNearest(to));
+}
+
+bool GameManager::CheckFindPath(Vector2 from) const {
+  LevelManager* level = current.get();
+  return level && level->CheckFindPathWumble(from);
+}
+
+Transform* GameManager::GetTeleportAvailable(Vector2 from) const {
+  LevelManager* level = current.get();
+  return level ? level->GetTeleportAvailable(from) : nullptr;
+}
+
+bool GameManager::IsDeadAllBee() const {
+  LevelManager* level = current.get();
+  return !level || level->IsDeadAllBee();
 }
 
 INK_REGISTER_COMPONENT(GameManager)

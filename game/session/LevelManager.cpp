@@ -4,11 +4,36 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "game/actors/EnemiesSpawn.h"
+#include "game/actors/MainCharacter.h"
+#include "game/level_objects/ObjectBase.h"
 #include "game/session/GameManager.h"
 #include "game/session/LevelPaths.h"
 
 namespace ink {
+
+namespace {
+
+// The components T of `object` and of its descendants that are active themselves. A level is
+// gathered while its root is still inactive, so the root's own flag does not count.
+template <class T>
+void CollectActive(const GameObject& object, std::vector<Ref<T>>& out) {
+  for (T* component : object.GetComponents<T>()) out.emplace_back(component);
+  for (Transform* child : object.transform().children()) {
+    if (child->gameObject().activeSelf()) CollectActive(child->gameObject(), out);
+  }
+}
+
+template <class T>
+std::vector<Ref<T>> GatherActive(const GameObject& root) {
+  std::vector<Ref<T>> found;
+  CollectActive(root, found);
+  return found;
+}
+
+}  // namespace
 
 void LevelManager::Reflect(FieldVisitor& v) {
   v.Field("gameMode", gameMode);
@@ -36,9 +61,104 @@ void LevelManager::Load(int level) {
     std::string designer = LevelPaths::DesignerDrawData(supportLevel, level);
     if (Resources::Exists(designer)) pencilLengthSO = DataAsset::Load<PencilLengthSO>(designer, error);
   }
+  Gather();
 }
 
-void LevelManager::StartGame() { isStartGame = true; }
+void LevelManager::Gather() {
+  mainCharacter = GatherActive<MainCharacter>(gameObject());
+  enemiesHomes = GatherActive<EnemiesSpawn>(gameObject());
+  allObjectsInGame = GatherActive<ObjectBase>(gameObject());
+  teleportObjects.clear();
+  warnedNoTarget_ = false;
+}
+
+void LevelManager::StartGame() {
+  isStartGame = true;
+  for (const Ref<EnemiesSpawn>& hive : enemiesHomes) {
+    if (EnemiesSpawn* h = hive.get()) h->StartGame(gameMode);
+  }
+  for (const Ref<MainCharacter>& character : mainCharacter) {
+    if (MainCharacter* c = character.get()) c->Active();
+  }
+  for (const Ref<ObjectBase>& object : allObjectsInGame) {
+    if (ObjectBase* o = object.get()) o->StartGame();
+  }
+}
+
+void LevelManager::EndGame() {
+  for (const Ref<ObjectBase>& object : allObjectsInGame) {
+    if (ObjectBase* o = object.get()) o->EndGame();
+  }
+}
+
+void LevelManager::DeActiveMainCharacter() {
+  for (const Ref<MainCharacter>& character : mainCharacter) {
+    if (MainCharacter* c = character.get()) c->DeActive();
+  }
+}
+
+void LevelManager::StopBeesMovement() {
+  for (const Ref<EnemiesSpawn>& hive : enemiesHomes) {
+    if (EnemiesSpawn* h = hive.get()) h->StopEnemies();
+  }
+}
+
+void LevelManager::SetWinGame() {
+  for (const Ref<MainCharacter>& character : mainCharacter) {
+    if (MainCharacter* c = character.get()) c->Win();
+  }
+}
+
+void LevelManager::ChangeAnimScare() {
+  for (const Ref<MainCharacter>& character : mainCharacter) {
+    if (MainCharacter* c = character.get()) c->Scare();
+  }
+}
+
+void LevelManager::MainCharacterLaugh() {
+  for (const Ref<MainCharacter>& character : mainCharacter) {
+    if (MainCharacter* c = character.get()) c->Idle();
+  }
+}
+
+Transform* LevelManager::GetTarget() const {
+  if (mainCharacter.empty()) {
+    if (!warnedNoTarget_) Log::Warning("level '{}' has no character for the bees to chase", gameObject().name());
+    warnedNoTarget_ = true;
+    return nullptr;
+  }
+  const Ref<MainCharacter>& pick = mainCharacter[static_cast<size_t>(Random::Range(0, static_cast<int>(mainCharacter.size())))];
+  return pick ? &pick->transform() : nullptr;
+}
+
+bool LevelManager::IsDeadAllBee() const {
+  for (const Ref<EnemiesSpawn>& hive : enemiesHomes) {
+    if (EnemiesSpawn* h = hive.get(); h && !h->IsDeadAllBee()) return false;
+  }
+  return true;
+}
+
+bool LevelManager::CheckFindPathWumble(Vector2 from) const {
+  GameManager* game = GameManager::Instance();
+  if (!game) return false;
+  for (const Ref<MainCharacter>& character : mainCharacter) {
+    if (MainCharacter* c = character.get(); c && game->IsPathAvailable(from, c->transform().position().xy())) {
+      return true;
+    }
+  }
+  return false;
+}
+
+Transform* LevelManager::GetTeleportAvailable(Vector2 from) const {
+  GameManager* game = GameManager::Instance();
+  if (!game) return nullptr;
+  std::vector<Transform*> reachable;
+  for (const Ref<Transform>& teleport : teleportObjects) {
+    if (Transform* t = teleport.get(); t && game->IsPathAvailable(from, t->position().xy())) reachable.push_back(t);
+  }
+  if (reachable.empty()) return nullptr;
+  return reachable[static_cast<size_t>(Random::Range(0, static_cast<int>(reachable.size())))];
+}
 
 void LevelManager::Update() {
   GameManager* game = GameManager::Instance();
