@@ -13,6 +13,7 @@
 #include "engine/pathfinding/GridGraph.h"
 #include "engine/platform/Application.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/drawing/Drawer.h"
 #include "game/drawing/PencilEnergyUi.h"
 #include "game/presentation/SoundManager.h"
 #include "game/progress/SLSystem.h"
@@ -145,6 +146,7 @@ Routine GameManager::LoadLevelIE(int pLevel, bool canRandom, bool isReplay) {
   if (!loaded) co_return;
   loaded->SetGameMode(gameMode);
   loaded->Load(levelEditor ? 1 : asset);
+  if (Drawer* drawer = Drawer::Instance()) drawer->Init();
   loaded->gameObject().SetActive(true);
   if (auto* sound = SoundManager::Instance()) {
     sound->StopSfx(sound->sfxGameplay);
@@ -174,6 +176,7 @@ void GameManager::StartGame() {
 }
 
 void GameManager::OnClockEnd() {
+  if (Drawer* drawer = Drawer::Instance()) drawer->PauseLine();
   isFinishGame = true;
   auto* sound = SoundManager::Instance();
   if (sound) {
@@ -217,6 +220,7 @@ void GameManager::SettleWin() {
 void GameManager::LoseGame() {
   state = STATE::ENDGAME;
   if (auto* sound = SoundManager::Instance()) sound->FadeAudio(sound->bgmMusic, 0.5f);
+  if (Drawer* drawer = Drawer::Instance()) drawer->PauseLine();
   StartCoroutine(WaitForAction(kLoseScreenDelay, [] {
     if (auto* sound = SoundManager::Instance()) {
       sound->StopSfx(sound->sfxGameplay);
@@ -254,6 +258,7 @@ void GameManager::ClearGame() {
   isStartedGame = false;
   StopAllCoroutines();
   state = STATE::INGAME;
+  if (Drawer* drawer = Drawer::Instance()) drawer->Init();
   if (PoolingSystem* pools = PoolingSystem::Instance()) pools->RePool();
   DestroyCurrentLevel();
 }
