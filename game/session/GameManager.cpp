@@ -144,6 +144,8 @@ Routine GameManager::LoadLevelIE(int pLevel, bool canRandom, bool isReplay) {
   current = nextRef;
   LevelManager* loaded = current.get();
   if (!loaded) co_return;
+  // It wakes now, as a freshly made level would, so that Load finds its parts awake.
+  loaded->gameObject().SetActive(true);
   loaded->SetGameMode(gameMode);
   loaded->Load(levelEditor ? 1 : asset);
   if (auto* screens = UiController::Instance()) {
@@ -155,7 +157,6 @@ Routine GameManager::LoadLevelIE(int pLevel, bool canRandom, bool isReplay) {
       screens->SetupThreeStarLength(ThreeStarLengthFor(pLevelCurrent), static_cast<int>(loaded->maxPercent3Star));
     }
   }
-  loaded->gameObject().SetActive(true);
   if (auto* sound = SoundManager::Instance()) {
     sound->StopSfx(sound->sfxGameplay);
     sound->ActiveBugSound(false);
@@ -281,6 +282,7 @@ void GameManager::ShowHint() {
     return;
   }
   if (auto* sound = SoundManager::Instance()) sound->PlaySfx(sound->sfxOther, sound->hintShowEffect);
+  current->ShowHintLevel();
 }
 
 void GameManager::LogEventDie(DieReason reason) {
