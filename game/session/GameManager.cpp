@@ -14,7 +14,6 @@
 #include "engine/platform/Application.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/drawing/Drawer.h"
-#include "game/drawing/PencilEnergyUi.h"
 #include "game/presentation/SoundManager.h"
 #include "game/progress/SLSystem.h"
 #include "game/services/FireBaseManager.h"
@@ -23,6 +22,8 @@
 #include "game/session/LevelPaths.h"
 #include "game/session/PoolingSystem.h"
 #include "game/session/WinSettlement.h"
+#include "game/ui/UiController.h"
+#include "game/ui/UiGameplay.h"
 
 namespace ink {
 
@@ -144,10 +145,20 @@ Routine GameManager::LoadLevelIE(int pLevel, bool canRandom, bool isReplay) {
   current = nextRef;
   LevelManager* loaded = current.get();
   if (!loaded) co_return;
+  if (Drawer* drawer = Drawer::Instance()) drawer->Init();
+  // It wakes now, as a freshly made level would, so that Load finds its parts awake.
+  loaded->gameObject().SetActive(true);
   loaded->SetGameMode(gameMode);
   loaded->Load(levelEditor ? 1 : asset);
-  if (Drawer* drawer = Drawer::Instance()) drawer->Init();
-  loaded->gameObject().SetActive(true);
+  if (auto* screens = UiController::Instance()) {
+    if (levelEditor) {
+      screens->LoadUi(asset, kInkCapacity);
+      screens->SetupThreeStarLength(kEarlyLevelThreeStarLength, kEarlyLevelThreeStarLength);
+    } else {
+      screens->LoadUi(pLevelCurrent, kInkCapacity);
+      screens->SetupThreeStarLength(ThreeStarLengthFor(pLevelCurrent), static_cast<int>(loaded->maxPercent3Star));
+    }
+  }
   if (auto* sound = SoundManager::Instance()) {
     sound->StopSfx(sound->sfxGameplay);
     sound->ActiveBugSound(false);
@@ -173,6 +184,7 @@ void GameManager::StartGame() {
   }
   if (LevelManager* level = current.get()) level->StartGame();
   coinsAtStart_ = SLSystem::pCoin();
+  if (auto* screens = UiController::Instance()) screens->RequestTimerEndGame([this] { OnClockEnd(); });
 }
 
 void GameManager::OnClockEnd() {
@@ -204,9 +216,9 @@ void GameManager::EndGame() {
 }
 
 int GameManager::GetStarCurrent() const {
-  // Without a meter no ink was spent: a full bar is worth three stars.
-  auto* meter = PencilEnergyUi::Instance();
-  return meter ? meter->GetStarCurrent() : 3;
+  // Without a play screen no ink was spent: a full bar is worth three stars.
+  auto* hud = UiGameplay::Instance();
+  return hud ? hud->GetStarCurrent() : 3;
 }
 
 void GameManager::SettleWin() {
@@ -275,6 +287,7 @@ void GameManager::ShowHint() {
     return;
   }
   if (auto* sound = SoundManager::Instance()) sound->PlaySfx(sound->sfxOther, sound->hintShowEffect);
+  current->ShowHintLevel();
 }
 
 void GameManager::LogEventDie(DieReason reason) {

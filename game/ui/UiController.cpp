@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/drawing/PencilEnergyUi.h"
 #include "game/ui/RateMessage.h"
+#include "game/ui/UiGameplay.h"
 #include "game/ui/UiMessage.h"
 #include "game/ui/UiPanelController.h"
 
@@ -12,6 +13,22 @@ namespace ink {
 void UiController::ShowPanel(UiPanel& panel, bool active) {
   if (auto* panels = UiPanelController::Instance()) panels->PushPanel(panel);
   panel.gameObject().SetActive(active);
+}
+
+void UiController::LoadUi(int pLevel, float lengthDraw) {
+  if (UiGameplay* hud = gameplayUi.get()) hud->Init(pLevel, lengthDraw);
+}
+
+void UiController::SetupThreeStarLength(float threeStarLength, int percentThreeStarLength) {
+  if (UiGameplay* hud = gameplayUi.get()) hud->SetupThreeStarLength(threeStarLength, percentThreeStarLength);
+}
+
+void UiController::RequestTimerEndGame(std::function<void()> callback) {
+  if (UiGameplay* hud = gameplayUi.get()) hud->RequestClockTimer(UiGameplay::kClockSeconds, std::move(callback));
+}
+
+void UiController::LoseShow() {
+  if (UiGameplay* hud = gameplayUi.get()) hud->LoseShow();
 }
 
 void UiController::SetShowUnlockNewSkinEvents(bool isLater, bool isCheckIt) {

@@ -30,7 +30,11 @@ class SpriteTest : public test::HeadlessScene {
 
 TEST_F(SpriteTest, TheShippedSpritesAllLoad) {
   SpriteLibrary::Clear();
-  EXPECT_EQ(SpriteLibrary::LoadFolder(AssetPaths::Resolve("sprites")), 5);
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(AssetPaths::Resolve("sprites"))) {
+    if (entry.path().extension() == ".json") ++files;
+  }
+  EXPECT_EQ(SpriteLibrary::LoadFolder(AssetPaths::Resolve("sprites")), files) << "every sprite file loads";
   for (const char* name : {"star", "coin", "hive", "bomb", "spike_strip"}) {
     const Sprite* s = SpriteLibrary::Find(name);
     ASSERT_NE(s, nullptr) << name;

@@ -1,0 +1,112 @@
+#include "game/ui/UiGameplay.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/tween/Tweens.h"
+#include "game/drawing/PencilEnergyUi.h"
+#include "game/presentation/SoundManager.h"
+#include "game/session/GameConfig.h"
+#include "game/session/GameManager.h"
+#include "game/session/TimerClockEndGame.h"
+
+namespace ink {
+
+namespace {
+Ref<UiGameplay> instance;
+
+void SetInteractable(const Ref<ui::Button>& button, bool on) {
+  if (ui::Button* b = button.get()) b->SetInteractable(on);
+}
+}  // namespace
+
+UiGameplay* UiGameplay::Instance() { return instance.get(); }
+
+void UiGameplay::Awake() {
+  UiPanel::Awake();
+  instance = this;
+}
+
+void UiGameplay::OnDestroy() {
+  if (instance.get() == this) instance.reset();
+}
+
+void UiGameplay::Init(int pLevel, float lengthDraw) {
+  if (PencilEnergyUi* meter = engeryUi.get()) meter->Init(lengthDraw);
+  if (ui::Text* text = levelText.get()) text->SetText("LEVEL " + std::to_string(pLevel));
+  if (TimerClockEndGame* clock = clockEndGame.get()) clock->gameObject().SetActive(false);
+  isStarted = false;
+  timePlay = 0.0f;
+  SetInteractable(hintBtn, true);
+  SetInteractable(skipBtn, true);
+  GameManager* game = GameManager::Instance();
+  if (game && GameConfig::IsShowHintOnStartGame(game->pLevelCurrent, game->gameMode)) {
+    SetInteractable(hintBtn, false);
+    game->ShowHint();
+  }
+}
+
+void UiGameplay::RequestClockTimer(int seconds, std::function<void()> callback) {
+  if (TimerClockEndGame* clock = clockEndGame.get()) {
+    clock->gameObject().SetActive(true);
+    clock->RequestTimer(seconds, std::move(callback));
+  }
+  isStarted = true;
+  SetInteractable(hintBtn, false);
+  SetInteractable(skipBtn, false);
+}
+
+void UiGameplay::LoseShow() {
+  if (TimerClockEndGame* clock = clockEndGame.get()) clock->LoseShow();
+}
+
+void UiGameplay::UpdateEnergyPencil(float length) {
+  if (PencilEnergyUi* meter = engeryUi.get()) meter->UpdateEnergy(length);
+}
+
+void UiGameplay::SetupThreeStarLength(float threeStarLength, int percentThreeStarLength) {
+  if (PencilEnergyUi* meter = engeryUi.get()) meter->SetupThreeStarLength(threeStarLength, percentThreeStarLength);
+}
+
+int UiGameplay::GetStarCurrent() const {
+  PencilEnergyUi* meter = engeryUi.get();
+  return meter ? meter->GetStarCurrent() : 3;
+}
+
+void UiGameplay::OnEnable() {
+  if (PlayerPrefs::GetInt("UI", 1) == 1) {
+    UiPanel::OnEnable();
+  } else if (ui::CanvasGroup* group = canvasGroup.get()) {
+    // Invisible, yet every button still answers.
+    Tweens::Kill(*group);
+    group->SetAlpha(0.0f);
+    EnableAllButton();
+  } else {
+    EnableAllButton();
+  }
+  SetInteractable(skipBtn, true);
+}
+
+void UiGameplay::OnDisable() { StopAllCoroutines(); }
+
+void UiGameplay::PauseOnClicked() {
+  Time::SetTimeScale(0.0f);
+  if (auto* sound = SoundManager::Instance()) {
+    sound->Click();
+    sound->ActiveBugSound(false);
+  }
+}
+
+void UiGameplay::ReplayOnClicked() {
+  GameManager* game = GameManager::Instance();
+  if (!game) return;
+  game->StopAllCoroutines();
+  Log::Info("Replay Clicked");
+  if (auto* sound = SoundManager::Instance()) sound->Click();
+  game->Replay();
+}
+
+INK_REGISTER_COMPONENT(UiGameplay)
+
+}  // namespace ink
