@@ -13,6 +13,7 @@
 #include "engine/pathfinding/GridGraph.h"
 #include "engine/platform/Application.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/drawing/Drawer.h"
 #include "game/presentation/SoundManager.h"
 #include "game/progress/SLSystem.h"
 #include "game/services/FireBaseManager.h"
@@ -144,6 +145,9 @@ Routine GameManager::LoadLevelIE(int pLevel, bool canRandom, bool isReplay) {
   current = nextRef;
   LevelManager* loaded = current.get();
   if (!loaded) co_return;
+  if (Drawer* drawer = Drawer::Instance()) drawer->Init();
+  // It wakes now, as a freshly made level would, so that Load finds its parts awake.
+  loaded->gameObject().SetActive(true);
   loaded->SetGameMode(gameMode);
   loaded->Load(levelEditor ? 1 : asset);
   if (auto* screens = UiController::Instance()) {
@@ -155,7 +159,6 @@ Routine GameManager::LoadLevelIE(int pLevel, bool canRandom, bool isReplay) {
       screens->SetupThreeStarLength(ThreeStarLengthFor(pLevelCurrent), static_cast<int>(loaded->maxPercent3Star));
     }
   }
-  loaded->gameObject().SetActive(true);
   if (auto* sound = SoundManager::Instance()) {
     sound->StopSfx(sound->sfxGameplay);
     sound->ActiveBugSound(false);
@@ -185,6 +188,7 @@ void GameManager::StartGame() {
 }
 
 void GameManager::OnClockEnd() {
+  if (Drawer* drawer = Drawer::Instance()) drawer->PauseLine();
   isFinishGame = true;
   auto* sound = SoundManager::Instance();
   if (sound) {
@@ -234,6 +238,7 @@ void GameManager::SettleWin() {
 void GameManager::LoseGame() {
   state = STATE::ENDGAME;
   if (auto* sound = SoundManager::Instance()) sound->FadeAudio(sound->bgmMusic, 0.5f);
+  if (Drawer* drawer = Drawer::Instance()) drawer->PauseLine();
   if (LevelManager* level = current.get()) level->EndGame();
   StartCoroutine(WaitForAction(kLoseScreenDelay, [this] {
     if (LevelManager* level = current.get()) {
@@ -276,6 +281,7 @@ void GameManager::ClearGame() {
   isStartedGame = false;
   StopAllCoroutines();
   state = STATE::INGAME;
+  if (Drawer* drawer = Drawer::Instance()) drawer->Init();
   if (PoolingSystem* pools = PoolingSystem::Instance()) pools->RePool();
   DestroyCurrentLevel();
 }
@@ -292,6 +298,7 @@ void GameManager::ShowHint() {
     return;
   }
   if (auto* sound = SoundManager::Instance()) sound->PlaySfx(sound->sfxOther, sound->hintShowEffect);
+  current->ShowHintLevel();
 }
 
 void GameManager::LogEventDie(DieReason reason) {

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "game/actors/EnemiesSpawn.h"
 #include "game/actors/MainCharacter.h"
+#include "game/drawing/HintLineObj.h"
 #include "game/level_objects/ObjectBase.h"
 #include "game/session/GameManager.h"
 #include "game/session/LevelPaths.h"
@@ -16,20 +17,11 @@ namespace ink {
 
 namespace {
 
-// The components T of `object` and of its descendants that are active themselves. A level is
-// gathered while its root is still inactive, so the root's own flag does not count.
-template <class T>
-void CollectActive(const GameObject& object, std::vector<Ref<T>>& out) {
-  for (T* component : object.GetComponents<T>()) out.emplace_back(component);
-  for (Transform* child : object.transform().children()) {
-    if (child->gameObject().activeSelf()) CollectActive(child->gameObject(), out);
-  }
-}
-
+// The components T on the level's active objects, in tree order.
 template <class T>
 std::vector<Ref<T>> GatherActive(const GameObject& root) {
   std::vector<Ref<T>> found;
-  CollectActive(root, found);
+  for (T* component : root.GetComponentsInChildren<T>()) found.emplace_back(component);
   return found;
 }
 
@@ -62,14 +54,24 @@ void LevelManager::Load(int level) {
     if (Resources::Exists(designer)) pencilLengthSO = DataAsset::Load<PencilLengthSO>(designer, error);
   }
   Gather();
+  HideHintLevel();
 }
 
 void LevelManager::Gather() {
   mainCharacter = GatherActive<MainCharacter>(gameObject());
   enemiesHomes = GatherActive<EnemiesSpawn>(gameObject());
   allObjectsInGame = GatherActive<ObjectBase>(gameObject());
+  hintLineLevel = GetComponentInChildren<HintLineObj>();
   teleportObjects.clear();
   warnedNoTarget_ = false;
+}
+
+void LevelManager::ShowHintLevel() {
+  if (HintLineObj* hint = hintLineLevel.get()) hint->ShowHint();
+}
+
+void LevelManager::HideHintLevel() {
+  if (HintLineObj* hint = hintLineLevel.get()) hint->DisableHint();
 }
 
 void LevelManager::StartGame() {

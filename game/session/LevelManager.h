@@ -15,6 +15,7 @@ namespace ink {
 class EnemiesSpawn;
 class MainCharacter;
 class ObjectBase;
+class HintLineObj;
 
 // The root of a level: gathers the level's parts when it is loaded, forwards the start and end
 // of play to them, and keeps the bees' path graph fresh while play runs.
@@ -35,6 +36,7 @@ class LevelManager final : public Behaviour {
   std::vector<Ref<Transform>> teleportObjects;
   bool isStartGame = false;
   std::optional<PencilLengthSO> pencilLengthSO;
+  Ref<HintLineObj> hintLineLevel;
   float currentLengthDraw = 0.0f;
   float timeControl = 0.0f;
 
@@ -51,6 +53,8 @@ class LevelManager final : public Behaviour {
   void SetWinGame();
   void ChangeAnimScare();
   void MainCharacterLaugh();
+  void ShowHintLevel();
+  void HideHintLevel();
   void SetCurrentLength(float length) { currentLengthDraw = length; }
 
   // A character drawn at random, for the length of a call; null (with one warning) in a level
