@@ -95,10 +95,9 @@ void MaxAdController::OnSdkInitialized() {
   Log::Info("{}: the mediation SDK is initialised", name());
   sdk->appOpen().Initialize(units_.appId);
   LoadOpen();
-  Poster post = MakePoster(sdk->dispatcher());
-  LoadBannerEvents(post);
+  LoadBannerEvents();
   LoadInterstitialEvents();
-  LoadRewardedEvents(post);
+  LoadRewardedEvents();
   if (onInitialized_) onInitialized_();
 }
 
@@ -121,13 +120,14 @@ bool MaxAdController::CanRequest(bool rewardedLoad) const {
 
 // Banner.
 
-void MaxAdController::LoadBannerEvents(const Poster& post) {
+void MaxAdController::LoadBannerEvents() {
   Sdk* sdk = Sdk::instance();
+  Poster post = MakePoster(sdk->dispatcher());
   AdEvents events;
   events.onLoaded = [post](const AdInfo& info) {
     post([info](MaxAdController& ads) {
       Log::Info("Banner ad loaded\n{}\n{}\n{}", info.networkName, info.placement, info.revenue);
-      if (MasterAdsController* manager = ads.masterAdsController.get()) manager->currentLoadedBannerCtr = &ads;
+      if (MasterAdsController* manager = ads.Manager()) manager->currentLoadedBannerCtr = &ads;
       if (Sdk* live = Sdk::instance()) live->ads().SetBannerWidth(ads.units_.banner, BANNER_WIDTH_POINTS);
     });
   };
@@ -165,12 +165,12 @@ void MaxAdController::LoadInterstitialEvents() {
   Sdk* sdk = Sdk::instance();
   if (!sdk) return;
   Poster post = MakePoster(sdk->dispatcher());
-  std::shared_ptr<HandOver> handOver = handOver_;
+  std::shared_ptr<AdHandOver> handOver = handOver_;
   AdEvents events;
   events.onLoaded = [post](const AdInfo&) {
     post([](MaxAdController& ads) {
       Log::Info("Interstitial loaded");
-      if (MasterAdsController* manager = ads.masterAdsController.get()) manager->currentLoadedInterstitialCtr = &ads;
+      if (MasterAdsController* manager = ads.Manager()) manager->currentLoadedInterstitialCtr = &ads;
       ads.interstitialRetryAttempt = 0;
     });
   };
@@ -188,24 +188,20 @@ void MaxAdController::LoadInterstitialEvents() {
     post([error](MaxAdController& ads) {
       Log::Info("Interstitial failed to display with error code: {}", error);
       ads.LoadInterstitial();
-      if (MasterAdsController* manager = ads.masterAdsController.get()) manager->InterstitialCallback(false);
+      if (MasterAdsController* manager = ads.Manager()) manager->InterstitialCallback(false);
     });
   };
   events.onHidden = [post](const AdInfo&) {
     post([](MaxAdController& ads) {
       Time::SetTimeScale(1.0f);
       Log::Info("Interstitial dismissed");
-      if (MasterAdsController* manager = ads.masterAdsController.get()) manager->InterstitialCallback(true);
+      if (MasterAdsController* manager = ads.Manager()) manager->InterstitialCallback(true);
       ads.LoadInterstitial();
     });
   };
   events.onRevenuePaid = [post, handOver](const AdInfo& info) {
     Log::Info("Interstitial revenue paid");
-    {
-      std::lock_guard lock(handOver->mutex);
-      handOver->adValue = info;
-    }
-    handOver->check1.store(true);
+    handOver->PaidMediation(info, false);
     post([info](MaxAdController&) { PaidEvent(info); });
   };
   sdk->ads().SetEvents(AdFormat::Interstitial, std::move(events));
@@ -214,7 +210,7 @@ void MaxAdController::LoadInterstitialEvents() {
 void MaxAdController::OnInterstitialLoadFailed() {
   ++interstitialRetryAttempt;
   interstitialRetry_ = Invoke([this] { LoadInterstitial(); }, RetryDelay(interstitialRetryAttempt), TimeMode::Unscaled);
-  if (MasterAdsController* manager = masterAdsController.get()) manager->InterstitialCallback(false);
+  if (MasterAdsController* manager = Manager()) manager->InterstitialCallback(false);
 }
 
 void MaxAdController::LoadInterstitial() {
@@ -239,20 +235,21 @@ bool MaxAdController::ShowInterstitial() {
     sdk->ads().Show(AdFormat::Interstitial, units_.interstitial);
     return true;
   }
-  if (MasterAdsController* manager = masterAdsController.get()) manager->InterstitialCallback(false);
+  if (MasterAdsController* manager = Manager()) manager->InterstitialCallback(false);
   return false;
 }
 
 // Rewarded.
 
-void MaxAdController::LoadRewardedEvents(const Poster& post) {
+void MaxAdController::LoadRewardedEvents() {
   Sdk* sdk = Sdk::instance();
-  std::shared_ptr<HandOver> handOver = handOver_;
+  Poster post = MakePoster(sdk->dispatcher());
+  std::shared_ptr<AdHandOver> handOver = handOver_;
   AdEvents events;
   events.onLoaded = [post](const AdInfo&) {
     post([](MaxAdController& ads) {
       Log::Info("Rewarded ad loaded");
-      if (MasterAdsController* manager = ads.masterAdsController.get()) manager->currentLoadedRewardCtr = &ads;
+      if (MasterAdsController* manager = ads.Manager()) manager->currentLoadedRewardCtr = &ads;
       ads.rewardedRetryAttempt = 0;
     });
   };
@@ -262,7 +259,7 @@ void MaxAdController::LoadRewardedEvents(const Poster& post) {
   events.onDisplayFailed = [post](const AdInfo&, const std::string& error) {
     post([error](MaxAdController& ads) {
       Log::Info("Rewarded ad failed to display with error code: {}", error);
-      if (MasterAdsController* manager = ads.masterAdsController.get()) manager->OnFail();
+      if (MasterAdsController* manager = ads.Manager()) manager->OnFail();
       ads.LoadRewardedVideo();
     });
   };
@@ -288,11 +285,7 @@ void MaxAdController::LoadRewardedEvents(const Poster& post) {
   };
   events.onRevenuePaid = [post, handOver](const AdInfo& info) {
     Log::Info("Rewarded ad revenue paid");
-    {
-      std::lock_guard lock(handOver->mutex);
-      handOver->adValue = info;
-    }
-    handOver->check2.store(true);
+    handOver->PaidMediation(info, true);
     post([info](MaxAdController&) { PaidEvent(info); });
   };
   sdk->ads().SetEvents(AdFormat::Rewarded, std::move(events));
@@ -302,7 +295,7 @@ void MaxAdController::OnRewardedLoadFailed(const std::string& error) {
   ++rewardedRetryAttempt;
   // The retry is set first: the manager asks for a load at once, and that one waits for it.
   rewardedRetry_ = Invoke([this] { LoadRewardedVideo(); }, RetryDelay(rewardedRetryAttempt), TimeMode::Unscaled);
-  if (MasterAdsController* manager = masterAdsController.get()) manager->OnFail();
+  if (MasterAdsController* manager = Manager()) manager->OnFail();
   Log::Info("Rewarded ad failed to load with error code: {}", error);
 }
 
@@ -321,37 +314,27 @@ bool MaxAdController::ShowRewardedVideo() {
 }
 
 void MaxAdController::OnRewarded() {
-  if (MasterAdsController* manager = masterAdsController.get()) manager->OnRewarded();
+  if (MasterAdsController* manager = Manager()) manager->OnRewarded();
 }
 
 // Work handed over by the SDK callbacks, in its fixed order.
 
 void MaxAdController::Update() {
-  if (handOver_->isOnReward.exchange(false)) OnRewarded();
-  if (handOver_->check1.exchange(false)) TrackMediationRevenue(tokens_.interstitial);
-  if (handOver_->check2.exchange(false)) TrackMediationRevenue(tokens_.rewarded);
-  if (handOver_->check3.exchange(false)) {
-    std::optional<AdValue> value;
-    {
-      std::lock_guard lock(handOver_->mutex);
-      value.swap(handOver_->openAdValue);
-    }
-    Sdk* sdk = Sdk::instance();
-    if (value && sdk) {
-      sdk->attribution().TrackAdRevenue(tokens_.appOpen, static_cast<double>(value->valueMicros) / 1e6,
-                                        value->currencyCode);
+  AdHandOver& h = *handOver_;
+  if (h.isOnReward.exchange(false)) OnRewarded();
+  for (auto [flag, token] : {std::pair{&h.check1, &tokens_.interstitial}, {&h.check2, &tokens_.rewarded}}) {
+    if (!flag->exchange(false)) continue;
+    if (auto record = h.TakeMediation()) TrackRevenue(*token, record->revenue, "USD");
+  }
+  if (h.check3.exchange(false)) {
+    if (auto value = h.TakeOpen()) {
+      TrackRevenue(tokens_.appOpen, static_cast<double>(value->valueMicros) / 1e6, value->currencyCode);
     }
   }
 }
 
-void MaxAdController::TrackMediationRevenue(const std::string& token) {
-  std::optional<AdInfo> value;
-  {
-    std::lock_guard lock(handOver_->mutex);
-    value.swap(handOver_->adValue);
-  }
-  Sdk* sdk = Sdk::instance();
-  if (value && sdk) sdk->attribution().TrackAdRevenue(token, value->revenue, "USD");
+void MaxAdController::TrackRevenue(const std::string& token, double amount, const std::string& currency) {
+  if (Sdk* sdk = Sdk::instance()) sdk->attribution().TrackAdRevenue(token, amount, currency);
 }
 
 // App-open ads.
@@ -381,7 +364,7 @@ void MaxAdController::OnOpenAdLoaded(std::shared_ptr<AppOpenAd> ad) {
   // A replaced ad keeps its listeners: one on screen still reports its closing.
   adOpen = std::move(ad);
   loadTime_AdOpen = WallClock::Now();
-  if (MasterAdsController* manager = masterAdsController.get()) manager->currentLoadedOpenCtr = this;
+  if (MasterAdsController* manager = Manager()) manager->currentLoadedOpenCtr = this;
 }
 
 bool MaxAdController::IsOpenReady() const {
@@ -407,7 +390,7 @@ void MaxAdController::SetOpenAdEvents(AppOpenAd& ad) {
   Sdk* sdk = Sdk::instance();
   if (!sdk) return;
   Poster post = MakePoster(sdk->dispatcher());
-  std::shared_ptr<HandOver> handOver = handOver_;
+  std::shared_ptr<AdHandOver> handOver = handOver_;
   AppOpenAd::Events events;
   events.onDisplayed = [post] {
     Log::Info("Displayed app open ad");
@@ -427,11 +410,7 @@ void MaxAdController::SetOpenAdEvents(AppOpenAd& ad) {
   events.onImpression = [] { Log::Info("Recorded ad impression"); };
   events.onPaid = [handOver](const AdValue& value) {
     Log::Info("Received paid event. (currency: {}, value: {}", value.currencyCode, value.valueMicros);
-    {
-      std::lock_guard lock(handOver->mutex);
-      handOver->openAdValue = value;
-    }
-    handOver->check3.store(true);
+    handOver->PaidOpen(value);
   };
   ad.SetEvents(std::move(events));
 }

@@ -1,16 +1,14 @@
 #pragma once
 
-#include <atomic>
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <optional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/WallClock.h"
 #include "engine/platform/sdk/AdTypes.h"
 #include "engine/platform/sdk/AdsConfig.h"
+#include "game/services/AdHandOver.h"
 #include "game/services/IAdsController.h"
 
 namespace ink {
@@ -77,42 +75,34 @@ class MaxAdController final : public Behaviour, public IAdsController {
   void OnDestroy() override;
 
  private:
-  // What SDK callbacks leave for the next frame. Shared with them, so a late callback never
-  // touches a destroyed adapter.
-  struct HandOver {
-    std::atomic<bool> isOnReward{false};
-    std::atomic<bool> check1{false};  // interstitial revenue in adValue
-    std::atomic<bool> check2{false};  // rewarded revenue in adValue
-    std::atomic<bool> check3{false};  // app-open revenue in openAdValue
-    std::mutex mutex;
-    std::optional<AdInfo> adValue;
-    std::optional<AdValue> openAdValue;
-  };
   // Runs work on this adapter on the main thread at the SDK's next drain, if both still exist.
   using MainWork = std::function<void(MaxAdController&)>;
   using Poster = std::function<void(MainWork)>;
 
   // Whether a load or show may go to the network now; logs why not.
   bool CanRequest(bool rewardedLoad) const;
+  MasterAdsController* Manager() const { return masterAdsController.get(); }
   bool HasInternet() const;
   void StartSdk();
   void OnSdkInitialized();
-  void LoadBannerEvents(const Poster& post);
-  void LoadRewardedEvents(const Poster& post);
+  // Called once the SDK is ready (Sdk::instance() is set).
+  void LoadBannerEvents();
+  void LoadRewardedEvents();
   Poster MakePoster(SdkDispatcher& dispatcher);
   void OnInterstitialLoadFailed();
   void OnRewardedLoadFailed(const std::string& error);
   void OnOpenAdLoaded(std::shared_ptr<AppOpenAd> ad);
   void SetOpenAdEvents(AppOpenAd& ad);
   void ForgetOpenAd();
-  void TrackMediationRevenue(const std::string& token);
+  void TrackRevenue(const std::string& token, double amount, const std::string& currency);
   bool OpenAdsAllowed() const;
 
   std::string sdkKey_;
   AdUnitIds units_;
   AttributionTokens tokens_;
   std::function<void()> onInitialized_;
-  std::shared_ptr<HandOver> handOver_ = std::make_shared<HandOver>();
+  // Shared with the SDK callbacks, so a late one never touches a destroyed adapter.
+  std::shared_ptr<AdHandOver> handOver_ = std::make_shared<AdHandOver>();
   // The back-off's pending reload; a load asked meanwhile is left to it.
   InvokeHandle interstitialRetry_;
   InvokeHandle rewardedRetry_;
