@@ -57,11 +57,18 @@ const std::map<std::string, Flag>& Flags() {
                       o.report = v;
                       return !v.empty();
                     }}},
-      {"--demo", {"pen|ui", "show the drawing demo (the default) or the sample UI panel",
+      {"--demo", {"pen|ui", "show the drawing demo or the sample UI panel instead of the game",
                   [](LaunchOptions& o, const std::string& v) {
                     o.demo = v;
                     return v == "pen" || v == "ui";
                   }}},
+      {"--level", {"FILE", "designers' mode: play this level file, placed in the game scene",
+                   [](LaunchOptions& o, const std::string& v) {
+                     o.level = v;
+                     return !v.empty();
+                   }}},
+      {"--fps", {nullptr, "show the frame rate in the corner",
+                 [](LaunchOptions& o, const std::string&) { return o.fps = true; }}},
       {"--help", {nullptr, "print this help and exit",
                   [](LaunchOptions& o, const std::string&) { return o.help = true; }}},
   };

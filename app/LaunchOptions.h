@@ -17,7 +17,9 @@ struct LaunchOptions {
   std::string adsMode;  // "fill", "nofill" or "offline"; empty: as ads.json says
   std::filesystem::path autoplay;  // a script of pointer actions to play; empty: none
   std::filesystem::path report;    // where to write the run report; empty: none
-  std::string demo = "pen";        // the demo scene shown: "pen" or "ui"
+  std::string demo;                // a demo scene instead of the game: "pen" or "ui"
+  std::filesystem::path level;     // designers' mode: play this level file
+  bool fps = false;                // show the frame-rate read-out
   bool help = false;
 
   // Parses the arguments after the program name. On a bad flag returns empty and fills `error`

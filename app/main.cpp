@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "app/DemoScene.h"
@@ -13,6 +12,8 @@
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/AssetPaths.h"
 #include "app/UiSample.h"
+#include "game/scenes/GameReport.h"
+#include "game/scenes/GameScenes.h"
 #include "engine/core/Log.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Random.h"
@@ -70,29 +71,28 @@ int main(int argc, char** argv) {
   SkeletonLibrary::Shared().SetFolder(AssetPaths::Resolve("skeletons"));
   // The SDK stand-ins outlive every scene: their callbacks may still be on their way at shutdown.
   Sdk sdk(SdkOptions::ForApplication(ParseAdsMode(options->adsMode).value_or(AdsMode::AsConfigured)));
-  RunReport::AddSection("prefs", [] {
-    nlohmann::json prefs = nlohmann::json::object();
-    for (const auto& [key, value] : PlayerPrefs::All()) std::visit([&](const auto& v) { prefs[key] = v; }, value);
-    return prefs;
-  });
-  RunReport::AddSection("events", [&sdk] { return sdk.analytics().events(); });
-  Scene& game = SceneManager::CreateScene("Game");
-  if (options->demo == "ui") BuildUiSample(game);
-  else BuildDemoScene(game);
+  GameReport::AddSections(sdk);
+  if (options->demo.empty()) {
+    GameScenes::Register({options->level, options->fps});
+    SceneManager::LoadScene(GameScenes::kLoading);
+  } else {
+    Scene& demo = SceneManager::CreateScene("Demo");
+    if (options->demo == "ui") BuildUiSample(demo);
+    else BuildDemoScene(demo);
+  }
   GameLoop loop({options->headless, options->frames});
   loop.SetAutomation(automation.get());
   loop.SetAfterFrame([&sdk] { sdk.Update(Time::unscaledDeltaTime()); });
   int frames = loop.Run();
-  SceneManager::UnloadAll();
-  AudioMixer::Close();
-  if (frames < 0) return 1;
-  Log::Info("stopped after {} frames", frames);
-  int status = automation && automation->failures() > 0 ? 1 : 0;
-  // The report reads the saved keys and the analytics, so it is written before they close.
-  if (logged && !RunReport::Write(options->report, frames, *logged, error)) {
+  int status = frames < 0 || (automation && automation->failures() > 0) ? 1 : 0;
+  if (frames >= 0) Log::Info("stopped after {} frames", frames);
+  // The report reads the screens, the saved keys and the analytics: it is written before they go.
+  if (logged && frames >= 0 && !RunReport::Write(options->report, frames, *logged, error)) {
     std::fprintf(stderr, "inkguard: %s\n", error.c_str());
     status = 1;
   }
+  SceneManager::UnloadAll();
+  AudioMixer::Close();
   PlayerPrefs::Close();
   return status;
 }

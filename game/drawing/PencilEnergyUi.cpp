@@ -3,6 +3,7 @@
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "game/drawing/Drawer.h"
 #include "game/drawing/StarCheckPointPencil.h"
 
 namespace ink {
@@ -71,6 +72,10 @@ void PencilEnergyUi::UpdateEnergy(float current) {
     if (checkPointPencils[1]) checkPointPencils[1]->AnimDisable();
   } else if (f < 2.0f * oneStarPercent) {
     if (checkPointPencils[2]) checkPointPencils[2]->AnimDisable();
+  }
+  // f <= 0 exactly when the bar, which clamps, shows empty.
+  if (f <= 0.0f) {
+    if (Drawer* drawer = Drawer::Instance()) drawer->StopDraw();
   }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/pathfinding/GridGraph.h"
 #include "engine/platform/Application.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/drawing/Drawer.h"
 #include "game/presentation/SoundManager.h"
 #include "game/progress/SLSystem.h"
 #include "game/services/AppTrackingListenner.h"
@@ -159,6 +160,9 @@ Routine GameManager::LoadLevelIE(int pLevel, bool canRandom, bool isReplay) {
   current = nextRef;
   LevelManager* loaded = current.get();
   if (!loaded) co_return;
+  if (Drawer* drawer = Drawer::Instance()) drawer->Init();
+  // It wakes now, as a freshly made level would, so that Load finds its parts awake.
+  loaded->gameObject().SetActive(true);
   loaded->SetGameMode(gameMode);
   loaded->Load(levelEditor ? 1 : asset);
   if (auto* screens = UiController::Instance()) {
@@ -170,7 +174,6 @@ Routine GameManager::LoadLevelIE(int pLevel, bool canRandom, bool isReplay) {
       screens->SetupThreeStarLength(ThreeStarLengthFor(pLevelCurrent), static_cast<int>(loaded->maxPercent3Star));
     }
   }
-  loaded->gameObject().SetActive(true);
   if (auto* sound = SoundManager::Instance()) {
     sound->StopSfx(sound->sfxGameplay);
     sound->ActiveBugSound(false);
@@ -201,6 +204,7 @@ void GameManager::StartGame() {
 }
 
 void GameManager::OnClockEnd() {
+  if (Drawer* drawer = Drawer::Instance()) drawer->PauseLine();
   isFinishGame = true;
   auto* sound = SoundManager::Instance();
   if (sound) {
@@ -245,6 +249,7 @@ void GameManager::SettleWin() {
 void GameManager::LoseGame() {
   state = STATE::ENDGAME;
   if (auto* sound = SoundManager::Instance()) sound->FadeAudio(sound->bgmMusic, 0.5f);
+  if (Drawer* drawer = Drawer::Instance()) drawer->PauseLine();
   StartCoroutine(WaitForAction(kLoseScreenDelay, [] {
     ShowInterstitialOrConsent();
     if (auto* sound = SoundManager::Instance()) {
@@ -283,6 +288,7 @@ void GameManager::ClearGame() {
   isStartedGame = false;
   StopAllCoroutines();
   state = STATE::INGAME;
+  if (Drawer* drawer = Drawer::Instance()) drawer->Init();
   if (PoolingSystem* pools = PoolingSystem::Instance()) pools->RePool();
   DestroyCurrentLevel();
 }
@@ -299,6 +305,7 @@ void GameManager::ShowHint() {
     return;
   }
   if (auto* sound = SoundManager::Instance()) sound->PlaySfx(sound->sfxOther, sound->hintShowEffect);
+  current->ShowHintLevel();
 }
 
 void GameManager::LogEventDie(DieReason reason) {

@@ -5,6 +5,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/drawing/HintLineObj.h"
 #include "game/session/GameManager.h"
 #include "game/session/LevelPaths.h"
 
@@ -36,6 +37,16 @@ void LevelManager::Load(int level) {
     std::string designer = LevelPaths::DesignerDrawData(supportLevel, level);
     if (Resources::Exists(designer)) pencilLengthSO = DataAsset::Load<PencilLengthSO>(designer, error);
   }
+  hintLineLevel = GetComponentInChildren<HintLineObj>();
+  HideHintLevel();
+}
+
+void LevelManager::ShowHintLevel() {
+  if (HintLineObj* hint = hintLineLevel.get()) hint->ShowHint();
+}
+
+void LevelManager::HideHintLevel() {
+  if (HintLineObj* hint = hintLineLevel.get()) hint->DisableHint();
 }
 
 void LevelManager::StartGame() { isStartGame = true; }

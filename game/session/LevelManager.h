@@ -9,6 +9,8 @@
 
 namespace ink {
 
+class HintLineObj;
+
 // The root of a level: gathers the level's parts when it is loaded, forwards the start and end
 // of play to them, and keeps the bees' path graph fresh while play runs.
 class LevelManager final : public Behaviour {
@@ -22,6 +24,7 @@ class LevelManager final : public Behaviour {
   float maxPercent3Star = 35.0f;
   bool isStartGame = false;
   std::optional<PencilLengthSO> pencilLengthSO;
+  Ref<HintLineObj> hintLineLevel;
   float currentLengthDraw = 0.0f;
   float timeControl = 0.0f;
 
@@ -29,6 +32,8 @@ class LevelManager final : public Behaviour {
   // Reads the ink data of asset number `level` for the stored mode and gathers the level's parts.
   void Load(int level);
   void StartGame();
+  void ShowHintLevel();
+  void HideHintLevel();
   void SetCurrentLength(float length) { currentLengthDraw = length; }
 
   void Reflect(FieldVisitor& v) override;

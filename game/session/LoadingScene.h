@@ -1,13 +1,31 @@
 #pragma once
 
+#include "engine/core/Behaviour.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
 namespace ink {
 
-// The start-up loading screen. Until it is built, only its flag exists: the scene that shows the
-// game sets it when the game may appear.
-class LoadingScene {
+// The first scene: loads the saved data and shows a four-second bar, with the bee chasing the
+// character along it, while the game scene is built in the background; the game scene appears
+// once the bar is full.
+class LoadingScene final : public Behaviour {
  public:
-  // False until the game scene may show; the ad manager holds the app-open ad back until then.
+  static constexpr float kSeconds = 4.0f;
+  static constexpr int kGameSceneIndex = 1;
+
+  Ref<ui::Image> filled;
+  Ref<ui::RectTransform> groupBeeWumble;
+  float sizeX = 0.0f;
+
+  // The game scene may show: the bar is full.
   static inline bool isLoadingCompleted = false;
+
+ protected:
+  void Start() override;
+
+ private:
+  Routine Loading();
 };
 
 }  // namespace ink

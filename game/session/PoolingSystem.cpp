@@ -1,6 +1,7 @@
 #include "game/session/PoolingSystem.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "game/drawing/LineDraw.h"
 
 namespace ink {
 
@@ -24,7 +25,9 @@ void PoolingSystem::RePoolCircles() { circles_.ReturnAll(transform(), Vector3::z
 void PoolingSystem::RePool() {
   const Vector3 rest{100.0f, 100.0f, 0.0f};
   circles_.ReturnAll(transform(), rest);
-  lines_.ReturnAll(transform(), rest);
+  lines_.ReturnAll(transform(), rest, [](GameObject& line) {
+    if (auto* stroke = line.GetComponent<LineDraw>()) stroke->Init();
+  });
   bees_.ReturnAll(transform(), rest);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "game/drawing/PencilEnergyUi.h"
 #include "game/ui/RateMessage.h"
 #include "game/ui/UiGameplay.h"
 #include "game/ui/UiMessage.h"
@@ -54,6 +55,10 @@ void UiController::OpenUnlockNewChapter(int chapterUnlock, std::function<void()>
 
 void UiController::ShowRateUi() {
   if (RateMessage* rate = rateUi.get()) rate->RequestMessage("", {}, {});
+}
+
+void UiController::UpdateLengthPencil(float currentLength) {
+  if (auto* meter = PencilEnergyUi::Instance()) meter->UpdateEnergy(currentLength);
 }
 
 INK_REGISTER_COMPONENT(UiController)

@@ -37,6 +37,8 @@ class UiController final : public Singleton<UiController> {
   void OpenUnlockNewChapter(int chapterUnlock, std::function<void()> callbackPlayNow,
                             std::function<void()> callbackLater);
   void ShowRateUi();
+  // The ink the stroke has used so far, in world units, for the ink meter.
+  void UpdateLengthPencil(float currentLength);
 };
 
 }  // namespace ink

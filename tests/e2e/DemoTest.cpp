@@ -15,7 +15,7 @@ TEST(DemoTest, TheDemoScriptDrawsAStrokeAndWritesItsScreenshotAndReport) {
   test::TempDir dir;
   auto script = test::SourceDir() / "assets" / "demo" / "demo.json";
   auto run = test::RunProcess(INKGUARD_EXE,
-                              {"--headless", "--autoplay", script.string(), "--report", "out.json", "--data-dir",
+                              {"--headless", "--demo", "pen", "--autoplay", script.string(), "--report", "out.json", "--data-dir",
                                (dir.path() / "data").string()},
                               dir.path());
   ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -187,6 +187,24 @@ TEST_F(GameManagerTest, TheGraphIsRescannedEverySecondOfPlayUntilTheOutcome) {
   EXPECT_FLOAT_EQ(level.timeControl, frozen) << "no rescans once the outcome is decided";
 }
 
+TEST_F(GameManagerTest, TheHintIsHiddenOnLoadAndShownWhenAsked) {
+  for (int n : {2, 5}) {
+    Write(fmt::format("Level/Level {}", n), fmt::format(R"({{"name": "Level {}", "components": [{{"type": "LevelManager"}}],
+      "children": [{{"name": "Hint", "components": [{{"type": "HintLineObj"}}], "children": [{{"name": "Drawing"}}]}}]}})", n));
+  }
+  Load(2);
+  GameObject* drawing = scene().Find("Hint") ? &scene().Find("Hint")->transform().GetChild(0)->gameObject() : nullptr;
+  ASSERT_NE(drawing, nullptr);
+  EXPECT_FALSE(drawing->activeSelf());
+  Game().ShowHint();
+  EXPECT_TRUE(drawing->activeSelf());
+  LogCapture log;
+  Game().ClearGame();
+  Step();
+  Game().ShowHint();
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "No level created!!"));
+}
+
 TEST_F(GameManagerTest, DeathsAreLoggedWithTheLevelAndTheReason) {
   GameObject& o = scene().CreateGameObject("Services");
   o.AddComponent<FireBaseManager>();

@@ -1,0 +1,125 @@
+#include "game/scenes/GameSceneLayout.h"
+
+#include "engine/assets/PrefabLoader.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipLibrary.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/pathfinding/GridGraph.h"
+#include "engine/physics/PhysicsObstacleFeed.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/presentation/FPSCounter_KV.h"
+#include "game/presentation/ResolutionMatch.h"
+#include "game/presentation/SoundManager.h"
+#include "game/scenes/GameplayScreen.h"
+#include "game/scenes/MessageScreens.h"
+#include "game/session/EffectManager.h"
+#include "game/session/GameManager.h"
+#include "game/session/MessagePool.h"
+#include "game/session/PoolingSystem.h"
+#include "game/ui/RateMessage.h"
+#include "game/ui/UiController.h"
+#include "game/ui/UiGameplay.h"
+#include "game/ui/UiMessage.h"
+#include "game/ui/UiPanelController.h"
+
+namespace ink {
+
+using ui::RectTransform;
+
+namespace {
+
+Ref<AudioSource> Channel(GameObject& parent, const char* name, const char* clip, bool loop) {
+  GameObject& o = parent.scene().CreateGameObject(name, &parent.transform());
+  auto& source = o.AddComponent<AudioSource>();
+  if (clip) source.SetClip(ClipLibrary::Shared().Get(clip));
+  source.SetLoop(loop);
+  return Ref<AudioSource>(&source);
+}
+
+void BuildSound(Scene& scene) {
+  GameObject& o = scene.CreateGameObject("SoundManager");
+  auto& sound = o.AddComponent<SoundManager>();
+  sound.bgmMusic = Channel(o, "bgmMusic", nullptr, true);
+  sound.sfxGameplay = Channel(o, "sfxGameplay", nullptr, false);
+  sound.sfxPopup = Channel(o, "sfxPopup", nullptr, false);
+  sound.sfxWinLose = Channel(o, "sfxWinLose", nullptr, false);
+  sound.sfxBugSound = Channel(o, "sfxBugSound", "bee_buzz", true);
+  sound.sfxOther = Channel(o, "sfxOther", nullptr, false);
+  sound.sfxDraw = Channel(o, "sfxDraw", "draw_loop", true);
+  sound.listBGM = {ClipLibrary::Shared().Get("music_sunny"), ClipLibrary::Shared().Get("music_breeze")};
+}
+
+// The camera the screen shape asks for, and the bees' graph over what it shows plus a margin.
+void BuildView(Scene& scene) {
+  GameObject& cameraObject = scene.CreateGameObject("Main Camera");
+  auto& camera = cameraObject.AddComponent<Camera>();
+  cameraObject.AddComponent<ResolutionMatch>().mCamera = &camera;
+  float aspect = Screen::height() > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(Screen::height())
+                                      : 9.0f / 16.0f;
+  float halfHeight = ResolutionMatch::HalfHeightFor(aspect);
+  GameObject& graphObject = scene.CreateGameObject("AstarPath");
+  auto& graph = graphObject.AddComponent<GridGraph>();
+  graph.FitToView({0, 0}, {2.0f * halfHeight * aspect, 2.0f * halfHeight});
+  graph.obstacleMask = -1;
+  graphObject.AddComponent<PhysicsObstacleFeed>();
+}
+
+void BuildScreens(Scene& scene) {
+  ui::Canvas& canvas = ui::Canvas::Create(scene, "Canvas");
+  RectTransform& root = canvas.rectTransform();
+  UiGameplay& hud = GameplayScreen::Build(root);
+
+  auto& panels = scene.CreateGameObject("UiPanelController").AddComponent<UiPanelController>();
+  auto& hub = scene.CreateGameObject("UiController").AddComponent<UiController>();
+  hub.gameplayUi = &hud;
+  hub.rateUi = &MessageScreens::BuildRate(root);
+  hub.unlockAllLevelPopup = &MessageScreens::BuildMessage(root, "UnlockAllLevelPopup", "OK");
+  hub.unlockNewChapter = &MessageScreens::BuildMessage(root, "UnlockNewChapter", "PLAY NOW", "LATER");
+
+  RectTransform& poolRect = RectTransform::Create(root, "MessagePool").Stretch();
+  auto& messages = poolRect.gameObject().AddComponent<MessagePool>();
+  messages.messagePrefab = Prefab([](Scene&, Transform* parent) -> GameObject& {
+    auto* rect = parent->gameObject().GetComponent<RectTransform>();
+    return MessageScreens::BuildMessage(*rect, "Message", "OK").gameObject();
+  });
+
+  // Until the home screen exists, play starts on the play screen.
+  hud.gameObject().SetActive(true);
+  panels.PushPanel(hud);
+}
+
+}  // namespace
+
+void GameSceneLayout::Build(Scene& scene, const SceneOptions& options) {
+  scene.AddSystem<PhysicsWorld>();
+  scene.AddSystem<RenderSystem>(scene);
+  Scene::Batch batch(scene);  // every field below is set before anything wakes
+  BuildView(scene);
+  BuildSound(scene);
+
+  GameObject& managers = scene.CreateGameObject("GameManager");
+  auto& game = managers.AddComponent<GameManager>();
+  auto& pools = scene.CreateGameObject("PoolingSystem").AddComponent<PoolingSystem>();
+  pools.beePrefab = Prefab("Templates/Bee");
+  pools.linePrefab = Prefab("Templates/Line");
+  pools.circleGAPPrefab = Prefab("Templates/CircleGap");
+  scene.CreateGameObject("EffectManager").AddComponent<EffectManager>().khoiEffect = Prefab("Templates/Smoke");
+  BuildScreens(scene);
+  if (options.showFps) scene.CreateGameObject("FPS").AddComponent<FPSCounter_KV>();
+
+  if (!options.levelFile.empty()) {
+    // Designers' mode: the level file is placed in the scene and copies of it are played.
+    game.levelEditor = true;
+    game.levelEditorFile = options.levelFile;
+    LoadError error;
+    if (!PrefabLoader::InstantiateFile(options.levelFile, scene, {}, error)) Log::Error("{}", error.ToString());
+  }
+}
+
+}  // namespace ink

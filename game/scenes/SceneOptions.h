@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+
+namespace ink {
+
+// How the game's scenes are put together for this run.
+struct SceneOptions {
+  // Designers' mode: play this level file instead of the numbered levels.
+  std::filesystem::path levelFile;
+  // Show the frame-rate read-out in the corner.
+  bool showFps = false;
+};
+
+}  // namespace ink
