@@ -30,7 +30,12 @@ class SpriteTest : public test::HeadlessScene {
 
 TEST_F(SpriteTest, TheShippedSpritesAllLoad) {
   SpriteLibrary::Clear();
-  EXPECT_EQ(SpriteLibrary::LoadFolder(AssetPaths::Resolve("sprites")), 5);
+  // Every file of the folder, however many the game ships.
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(AssetPaths::Resolve("sprites"))) {
+    files += entry.path().extension() == ".json" ? 1 : 0;
+  }
+  EXPECT_EQ(SpriteLibrary::LoadFolder(AssetPaths::Resolve("sprites")), files);
   for (const char* name : {"star", "coin", "hive", "bomb", "spike_strip"}) {
     const Sprite* s = SpriteLibrary::Find(name);
     ASSERT_NE(s, nullptr) << name;
