@@ -16,7 +16,11 @@
 #include "game/drawing/Drawer.h"
 #include "game/presentation/SoundManager.h"
 #include "game/progress/SLSystem.h"
+#include "game/services/AppTrackingListenner.h"
 #include "game/services/FireBaseManager.h"
+#include "game/services/InAppReview.h"
+#include "game/services/MasterAdsController.h"
+#include "game/services/MasterControl.h"
 #include "game/session/GameConfig.h"
 #include "game/session/LevelManager.h"
 #include "game/session/LevelPaths.h"
@@ -28,6 +32,14 @@
 namespace ink {
 
 namespace {
+
+// Between levels: an interstitial when the pacing allows, else the consent prompt, so the two
+// never stack.
+void ShowInterstitialOrConsent() {
+  MasterControl* ads = MasterControl::Instance();
+  if (ads && ads->ShowInterstitialAd()) return;
+  if (auto* tracking = AppTrackingListenner::Instance()) tracking->ShowPopUp();
+}
 
 float ParseOr(const std::string& text, float fallback) {
   float value = 0.0f;
@@ -137,7 +149,10 @@ Routine GameManager::LoadLevelIE(int pLevel, bool canRandom, bool isReplay) {
   co_await NextFrame{};
 
   isFinishWin = isFinishGame = false;
-  if (!isReplay) ++playCount;
+  if (!isReplay) {
+    ++MasterAdsController::countGame;
+    ++playCount;
+  }
   isStartedGame = false;
   StopAllCoroutines();  // pending wins and losses of the previous level; this routine ends below
   pLevelCurrent = level;
@@ -167,6 +182,7 @@ Routine GameManager::LoadLevelIE(int pLevel, bool canRandom, bool isReplay) {
   if (pLevelCurrent == PlayerPrefs::GetInt("level_show_rate", 5) && gameMode == GameMode::NORMAL &&
       !SLSystem::IsShowRate()) {
     SLSystem::SetRated();
+    if (auto* review = InAppReview::Instance()) review->ShowReview();
   }
 }
 
@@ -229,6 +245,7 @@ int GameManager::GetStarCurrent() const {
 
 void GameManager::SettleWin() {
   isFinishWin = true;
+  ShowInterstitialOrConsent();
   int star = GetStarCurrent();
   WinSettlement settlement = WinSettlement::For(star, SLSystem::GetStarInLevel(pLevelCurrent, gameMode));
   if (settlement.saveStars) SLSystem::SetStarInLevel(pLevelCurrent, star, gameMode);
@@ -241,6 +258,7 @@ void GameManager::LoseGame() {
   if (Drawer* drawer = Drawer::Instance()) drawer->PauseLine();
   if (LevelManager* level = current.get()) level->EndGame();
   StartCoroutine(WaitForAction(kLoseScreenDelay, [this] {
+    ShowInterstitialOrConsent();
     if (LevelManager* level = current.get()) {
       level->DeActiveMainCharacter();
       level->StopBeesMovement();

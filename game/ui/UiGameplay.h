@@ -39,6 +39,8 @@ class UiGameplay final : public UiPanel {
 
   void PauseOnClicked();
   void ReplayOnClicked();
+  // Buys the hint with a rewarded ad; the button stays off while the ad runs.
+  void HintOnClicked();
 
  protected:
   void Awake() override;
