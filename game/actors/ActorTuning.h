@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/session/GameLayers.h"
+
 namespace ink {
 
 // Tuning of the characters, hives and bees, with units. Values a template sets per object (a
@@ -36,6 +38,14 @@ struct ActorTuning {
   static constexpr float BEE_FACING_OFFSET = -180.0f;
   // Scale of the smoke puff when a bee dies.
   static constexpr float BEE_DEATH_SMOKE_SCALE = 1.0f;
+
+  // The bees' path graph: what walls them in (the ground and fixed geometry, the line, the level
+  // objects, and anything left on the default layer; not characters, bees or trigger areas).
+  static constexpr int BEE_OBSTACLE_LAYERS =
+      1 << 0 | 1 << GameLayers::MAP | 1 << GameLayers::LINE | 1 << GameLayers::OBJECT;
+  // World units of clearance a bee needs: a node is blocked when a circle this wide at its centre
+  // touches an obstacle. A little more than a bee's body, so paths keep it off the line's edge.
+  static constexpr float BEE_CLEARANCE = 0.5f;
 };
 
 }  // namespace ink

@@ -13,6 +13,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/actors/ActorTuning.h"
 #include "game/presentation/FPSCounter_KV.h"
 #include "game/presentation/ResolutionMatch.h"
 #include "game/presentation/SoundManager.h"
@@ -66,7 +67,8 @@ void BuildView(Scene& scene) {
   GameObject& graphObject = scene.CreateGameObject("AstarPath");
   auto& graph = graphObject.AddComponent<GridGraph>();
   graph.FitToView({0, 0}, {2.0f * halfHeight * aspect, 2.0f * halfHeight});
-  graph.obstacleMask = -1;
+  graph.obstacleMask = ActorTuning::BEE_OBSTACLE_LAYERS;
+  graph.collisionDiameter = ActorTuning::BEE_CLEARANCE;
   graphObject.AddComponent<PhysicsObstacleFeed>();
 }
 
