@@ -13,15 +13,11 @@
 #include "engine/pathfinding/GridGraph.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/PhysicsObstacleFeed.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/Canvas.h"
 #include "game/actors/ActorTuning.h"
 #include "game/actors/EnemiesSpawn.h"
 #include "game/actors/EnemyCharacter.h"
@@ -29,9 +25,8 @@
 #include "game/actors/MainCharacter.h"
 #include "game/drawing/Drawer.h"
 #include "game/presentation/SoundManager.h"
-#include "game/scenes/GameplayScreen.h"
+#include "game/scenes/GameSceneLayout.h"
 #include "game/services/FireBaseManager.h"
-#include "game/session/EffectManager.h"
 #include "game/session/GameLayers.h"
 #include "game/session/GameManager.h"
 #include "game/session/LevelManager.h"
@@ -43,10 +38,9 @@
 
 namespace ink::test {
 
-// The play part of the game scene on a 540 x 960 screen (the world 10.8 x 19.2 around the
-// origin): physics with the game's layers, the bees' graph as the game sets it up, the pools with
-// the shipped templates, the smoke, the sound channels, the drawer, the play screen on the panel
-// stack and the session controller. Levels are written inline with the shipped templates.
+// The game scene as the game builds it, on a 540 x 960 screen (the world 10.8 x 19.2 around the
+// origin), with the game's layers, the analytics service and a drawer. Levels are written inline
+// with the shipped templates and loaded as the session controller loads one.
 class ActorScene : public GameFixture {
  protected:
   void SetUp() override {
@@ -54,50 +48,26 @@ class ActorScene : public GameFixture {
     GameLayers::Register();
     ClipLibrary::Shared().LoadFolder(AssetPaths::Resolve("sounds"));
     Screen::SetSize(540, 960);
-    scene().AddSystem<PhysicsWorld>();
-    scene().CreateGameObject("Main Camera").AddComponent<Camera>();
-    GameObject& graphObject = scene().CreateGameObject("AstarPath");
-    graph = &graphObject.AddComponent<GridGraph>();
-    graph->FitToView({0, 0}, {10.8f, 19.2f});
-    graph->obstacleMask = ActorTuning::BEE_OBSTACLE_LAYERS;
-    graph->collisionDiameter = ActorTuning::BEE_CLEARANCE;
-    graphObject.AddComponent<PhysicsObstacleFeed>();
-
-    GameObject& soundObject = scene().CreateGameObject("SoundManager");
-    sound = &soundObject.AddComponent<SoundManager>();
-    sound->sfxGameplay = &Channel("sfxGameplay", nullptr, false);
-    sound->sfxWinLose = &Channel("sfxWinLose", nullptr, false);
-    sound->sfxBugSound = &Channel("sfxBugSound", "bee_buzz", true);
-    scene().CreateGameObject("EffectManager").AddComponent<EffectManager>().khoiEffect = Prefab("Templates/Smoke");
-    pools = &scene().CreateGameObject("PoolingSystem").AddComponent<PoolingSystem>();
-    pools->beePrefab = Prefab("Templates/Bee");
-    pools->linePrefab = Prefab("Templates/Line");
-    pools->circleGAPPrefab = Prefab("Templates/CircleGap");
-    drawer = &scene().CreateGameObject("Drawer").AddComponent<Drawer>();
-    drawer->obstacleMask = LayerMask::FromNames({"Map", "Object"});
-
-    auto& canvas = ui::Canvas::Create(scene());
-    hud = &GameplayScreen::Build(canvas.rectTransform());
-    hud->gameObject().SetActive(true);
-    panels = &scene().CreateGameObject("UiPanelController").AddComponent<UiPanelController>();
-    panels->PushPanel(*hud);
-    scene().CreateGameObject("UiController").AddComponent<UiController>().gameplayUi = hud;
     scene().CreateGameObject("Services").AddComponent<FireBaseManager>();
-    game = &scene().CreateGameObject("GameManager").AddComponent<GameManager>();
+    GameSceneLayout::Build(scene(), {});
+    game = scene().FindObjectOfType<GameManager>();
     game->startAtReachedLevel = false;
+    drawer = scene().FindObjectOfType<Drawer>();
+    if (!drawer) {
+      drawer = &scene().CreateGameObject("Drawer").AddComponent<Drawer>();
+      drawer->obstacleMask = LayerMask::FromNames({"Map", "Object"});
+    }
     Step();
+    graph = scene().FindObjectOfType<GridGraph>();
+    sound = SoundManager::Instance();
+    pools = PoolingSystem::Instance();
+    panels = UiPanelController::Instance();
+    hud = UiController::Instance()->gameplayUi.get();
   }
   void TearDown() override {
     TweenManager::Get().Clear();
     Screen::SetSize(render::DEFAULT_TARGET_WIDTH, render::DEFAULT_TARGET_HEIGHT);
     GameFixture::TearDown();
-  }
-
-  AudioSource& Channel(const char* name, const char* clip, bool loop) {
-    auto& source = scene().CreateGameObject(name).AddComponent<AudioSource>();
-    if (clip) source.SetClip(ClipLibrary::Shared().Get(clip));
-    source.SetLoop(loop);
-    return source;
   }
 
   // A level made of these objects (a JSON list), loaded as the session controller loads one.
