@@ -8,6 +8,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "engine/anim/SkeletonLibrary.h"
+#include "engine/audio/ClipLibrary.h"
+#include "engine/core/AssetPaths.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -60,6 +63,8 @@ class BusyGame {
     Time::Reset();
     Random::InitState(7);
     GameLayers::Register();
+    ClipLibrary::Shared().LoadFolder(AssetPaths::Resolve("sounds"));
+    SkeletonLibrary::Shared().SetFolder(AssetPaths::Resolve("skeletons"));
     Scene& scene = SceneManager::CreateScene("Game");
     GameSceneLayout::Build(scene, {.levelFile = file_});
     game_ = scene.FindObjectOfType<GameManager>();

@@ -1,5 +1,6 @@
 #include "tests/game/GameFixture.h"
 
+#include "engine/anim/SkeletonLibrary.h"
 #include "engine/core/AssetPaths.h"
 #include "engine/core/Time.h"
 #include "engine/platform/sdk/MainThreadQueue.h"
@@ -25,6 +26,7 @@ SdkOptions TestOptions(AdsConfig config, const std::filesystem::path& dataDir) {
 void GameFixture::SetUp() {
   HeadlessScene::SetUp();
   MainThreadQueue::Clear();
+  SkeletonLibrary::Shared().SetFolder(AssetPaths::Resolve("skeletons"));
   SLSystem::LoadData();
   RestartSdk(AdsConfig::Load(AssetPaths::root(), prefs_.dir(), AdsMode::Fill));
 }
