@@ -94,8 +94,9 @@ Vector2 EnemyMovement::ChooseDestination() {
     }
   }
   target = RandomCharacter();
+  if (!target) return here;  // a level without characters: nothing to chase
   if (Drawer* drawer = Drawer::Instance()) return drawer->GetRandomPosInLine();
-  return target ? target->position().xy() : here;
+  return target->position().xy();
 }
 
 void EnemyMovement::StartFinding(bool firstTime) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/LogCapture.h"
 #include "engine/pathfinding/Path.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/game/actors/ActorScene.h"
@@ -65,6 +66,11 @@ TEST_F(HiveTest, AMirroredHiveLaunchesToItsLeft) {
     EXPECT_EQ(Bee(i, 1).firstDirection, Vector2(-1, 0));
     EXPECT_GT(Bee(i, 0).transform().position().x, -2.8f);
     EXPECT_LT(Bee(i, 1).transform().position().x, 2.8f);
+    // Turned to face the flight, a bee going right would hang upside down but for its flipped look.
+    for (int hive = 0; hive < 2; ++hive) {
+      EnemyCharacter& bee = *Hive(hive).listEnemies[static_cast<size_t>(i)];
+      EXPECT_GT(bee.transform().up().y * bee.beeAnim->transform().localScale().y, 0.0f) << "hive " << hive;
+    }
   }
 }
 
@@ -79,6 +85,16 @@ TEST_F(HiveTest, NoHiveOrAnEmptyHiveMeansEveryBeeIsGone) {
   EXPECT_EQ(pools->pool(TypePool::BEE).count(), 0) << "nothing taken from the pool";
   EXPECT_TRUE(Hive().IsDeadAllBee());
   EXPECT_TRUE(game->IsDeadAllBee());
+}
+
+TEST_F(HiveTest, BeesOfALevelWithoutCharactersHoverAndTheLevelSaysWhyOnce) {
+  LogCapture log;
+  Level(fmt::format("[{}]", HiveAt({-3, 6}, 2)));
+  Play();
+  StepSeconds(1.5f);
+  EXPECT_TRUE(Bee(0).isStartGame);
+  EXPECT_EQ(log.texts(LogLevel::Warning), std::vector<std::string>{"level 'Test level' has no character for the bees to chase"});
+  EXPECT_TRUE(log.texts(LogLevel::Error).empty());
 }
 
 TEST_F(HiveTest, TheSecondModeDressesHivesAndBees) {
