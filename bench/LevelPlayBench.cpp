@@ -43,7 +43,8 @@ constexpr const char* kBusyLevel = R"({
     {"template": "Templates/Stone", "position": [-0.5, 1]},
     {"template": "Templates/Crate", "position": [1.5, 2]},
     {"template": "Templates/Crate", "position": [-2, 3]},
-    {"template": "Templates/Hive", "position": [-3.5, 6], "components": [{"type": "EnemiesSpawn", "numberOfEnemies": 5}]},
+    {"template": "Templates/Hive", "position": [-3.5, 6],
+     "components": [{"type": "EnemiesSpawn", "numberOfEnemies": 5}]},
     {"template": "Templates/Hive", "position": [3.5, 5], "scale": [-1, 1],
      "components": [{"type": "EnemiesSpawn", "numberOfEnemies": 5}]},
     {"template": "Templates/Hive", "position": [0, 7.5], "components": [{"type": "EnemiesSpawn", "numberOfEnemies": 4}]}

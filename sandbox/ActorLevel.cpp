@@ -8,33 +8,14 @@
 #include "engine/render/RenderSettings.h"
 #include "game/actors/ActorTuning.h"
 #include "game/actors/EnemiesSpawn.h"
-#include "game/level_objects/ObjectBase.h"
 #include "game/presentation/SoundManager.h"
 #include "game/session/GameManager.h"
 #include "game/session/LevelManager.h"
 #include "game/session/PoolingSystem.h"
+#include "sandbox/LevelOnPlay.h"
 #include "sandbox/SandboxStage.h"
 
 namespace ink {
-
-namespace {
-
-// Hands the director's start and end of play to the session controller, which starts and ends
-// the level (hives, characters, and the level's own objects).
-class LevelOnPlay final : public ObjectBase {
- public:
-  LevelOnPlay() = default;
-
-  void Start() override {}
-  void StartGame() override {
-    if (GameManager* game = GameManager::Instance()) game->StartGame();
-  }
-  void EndGame() override {
-    if (GameManager* game = GameManager::Instance()) game->EndGame();
-  }
-};
-
-}  // namespace
 
 ActorLevel::ActorLevel(SandboxStage& stage) : stage_(stage) {
   Scene& scene = stage.scene();

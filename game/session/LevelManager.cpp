@@ -129,7 +129,8 @@ Transform* LevelManager::GetTarget() const {
     warnedNoTarget_ = true;
     return nullptr;
   }
-  const Ref<MainCharacter>& pick = mainCharacter[static_cast<size_t>(Random::Range(0, static_cast<int>(mainCharacter.size())))];
+  auto index = static_cast<size_t>(Random::Range(0, static_cast<int>(mainCharacter.size())));
+  const Ref<MainCharacter>& pick = mainCharacter[index];
   return pick ? &pick->transform() : nullptr;
 }
 

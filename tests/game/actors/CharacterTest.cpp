@@ -102,7 +102,8 @@ TEST_F(CharacterTest, FearComesOnceIsBlockedOnceStungAndIdleAllowsItAgain) {
 
 TEST_F(CharacterTest, OnlySurvivorsCelebrate) {
   Level(std::string("[") + kGround +
-        R"(, {"template": "Templates/Wumble", "position": [-2, -3.4]}, {"template": "Templates/Wumble", "position": [2, -3.4]}])");
+        R"(, {"template": "Templates/Wumble", "position": [-2, -3.4]},
+              {"template": "Templates/Wumble", "position": [2, -3.4]}])");
   Play();
   Character(0).DeadAction(DieReason::Laser);
   Character(0).DeadAction(DieReason::Boomb);  // told again: nothing more
@@ -117,7 +118,8 @@ TEST_F(CharacterTest, OnlySurvivorsCelebrate) {
 }
 
 TEST_F(CharacterTest, ASkinChangeRedressesEveryShownCharacterAtOnce) {
-  Level(R"([{"template": "Templates/Wumble", "position": [-2, 0]}, {"template": "Templates/Wumble", "position": [2, 0]}])");
+  Level(R"([{"template": "Templates/Wumble", "position": [-2, 0]},
+            {"template": "Templates/Wumble", "position": [2, 0]}])");
   Character(1).gameObject().SetActive(false);
   SLSystem::SetSkin("cap");
   GameManager::eventChanged.Raise();
@@ -160,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
     Hazards, CharacterDeathTest,
     ::testing::Values(LethalCase{"LowerBound", R"({"template": "Templates/Bounds"})", DieReason::BoundDown},
                       LethalCase{"Spikes", R"({"template": "Templates/Spikes", "position": [0, -9]})", DieReason::Pike},
-                      LethalCase{"Poison", R"({"template": "Templates/Poison", "position": [0, -9]})", DieReason::Posion}),
+                      LethalCase{"Poison", R"({"template": "Templates/Poison", "position": [0, -9]})",
+                                 DieReason::Posion}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

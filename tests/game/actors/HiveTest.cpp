@@ -93,7 +93,8 @@ TEST_F(HiveTest, BeesOfALevelWithoutCharactersHoverAndTheLevelSaysWhyOnce) {
   Play();
   StepSeconds(1.5f);
   EXPECT_TRUE(Bee(0).isStartGame);
-  EXPECT_EQ(log.texts(LogLevel::Warning), std::vector<std::string>{"level 'Test level' has no character for the bees to chase"});
+  EXPECT_EQ(log.texts(LogLevel::Warning),
+            std::vector<std::string>{"level 'Test level' has no character for the bees to chase"});
   EXPECT_TRUE(log.texts(LogLevel::Error).empty());
 }
 

@@ -38,7 +38,8 @@ class PlayFlowTest : public test::ActorScene {
       EXPECT_FALSE(bee.isStartGame) << i;
       EXPECT_EQ(bee.myRb->bodyType(), RigidbodyType2D::Kinematic) << i;
       EXPECT_EQ(bee.myRb->velocity(), Vector2::zero()) << i;
-      EXPECT_EQ(Hive().listEnemies[static_cast<size_t>(i)]->beeAnim->state()->GetCurrent(0)->animation().name(), "idle");
+      SkeletonAnimation& look = *Hive().listEnemies[static_cast<size_t>(i)]->beeAnim;
+      EXPECT_EQ(look.state()->GetCurrent(0)->animation().name(), "idle") << i;
     }
   }
 };
