@@ -15,7 +15,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/physics/LayerMask.h"
 #include "game/drawing/Drawer.h"
 #include "game/scenes/GameSceneLayout.h"
 #include "game/session/GameLayers.h"
@@ -70,10 +69,6 @@ class BusyGame {
     GameSceneLayout::Build(scene, {.levelFile = file_});
     game_ = scene.FindObjectOfType<GameManager>();
     drawer_ = scene.FindObjectOfType<Drawer>();
-    if (!drawer_) {
-      drawer_ = &scene.CreateGameObject("Drawer").AddComponent<Drawer>();
-      drawer_->obstacleMask = LayerMask::FromNames({"Map", "Object"});
-    }
     Frames(3);  // the level is loaded
   }
   ~BusyGame() {

@@ -126,7 +126,7 @@ void MaxAdController::LoadBannerEvents() {
   AdEvents events;
   events.onLoaded = [post](const AdInfo& info) {
     post([info](MaxAdController& ads) {
-      Log::Info("Banner ad loaded\n{}\n{}\n{}", info.networkName, info.placement, info.revenue);
+      Log::Info("Banner ad loaded: network {}, placement \"{}\", revenue {}", info.networkName, info.placement, info.revenue);
       if (MasterAdsController* manager = ads.Manager()) manager->currentLoadedBannerCtr = &ads;
       if (Sdk* live = Sdk::instance()) live->ads().SetBannerWidth(ads.units_.banner, BANNER_WIDTH_POINTS);
     });

@@ -6,6 +6,7 @@
 #include "engine/platform/sdk/MainThreadQueue.h"
 #include "engine/tween/TweenManager.h"
 #include "game/progress/SLSystem.h"
+#include "game/session/GameLayers.h"
 
 namespace ink::test {
 
@@ -25,6 +26,7 @@ SdkOptions TestOptions(AdsConfig config, const std::filesystem::path& dataDir) {
 
 void GameFixture::SetUp() {
   HeadlessScene::SetUp();
+  GameLayers::Register();
   MainThreadQueue::Clear();
   SkeletonLibrary::Shared().SetFolder(AssetPaths::Resolve("skeletons"));
   SLSystem::LoadData();

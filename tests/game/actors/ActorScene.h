@@ -39,13 +39,12 @@
 namespace ink::test {
 
 // The game scene as the game builds it, on a 540 x 960 screen (the world 10.8 x 19.2 around the
-// origin), with the game's layers, the analytics service and a drawer. Levels are written inline
+// origin), with the analytics service. Levels are written inline
 // with the shipped templates and loaded as the session controller loads one.
 class ActorScene : public GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    GameLayers::Register();
     ClipLibrary::Shared().LoadFolder(AssetPaths::Resolve("sounds"));
     Screen::SetSize(540, 960);
     scene().CreateGameObject("Services").AddComponent<FireBaseManager>();
@@ -53,10 +52,6 @@ class ActorScene : public GameFixture {
     game = scene().FindObjectOfType<GameManager>();
     game->startAtReachedLevel = false;
     drawer = scene().FindObjectOfType<Drawer>();
-    if (!drawer) {
-      drawer = &scene().CreateGameObject("Drawer").AddComponent<Drawer>();
-      drawer->obstacleMask = LayerMask::FromNames({"Map", "Object"});
-    }
     Step();
     graph = scene().FindObjectOfType<GridGraph>();
     sound = SoundManager::Instance();
