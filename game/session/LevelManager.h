@@ -32,7 +32,8 @@ class LevelManager final : public Behaviour {
   std::vector<Ref<MainCharacter>> mainCharacter;
   std::vector<Ref<EnemiesSpawn>> enemiesHomes;
   std::vector<Ref<ObjectBase>> allObjectsInGame;
-  // The teleports among the level objects; the bees head for one when no character is reachable.
+  // The level's teleports, which bees head for when no character is reachable; no level object
+  // is a teleport yet, so Load leaves it empty.
   std::vector<Ref<Transform>> teleportObjects;
   bool isStartGame = false;
   std::optional<PencilLengthSO> pencilLengthSO;
