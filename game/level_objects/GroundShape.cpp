@@ -40,16 +40,32 @@ Vector2 GroundShape::TangentAt(size_t i) const {
   return (points[(i + 1) % n] - points[(i + n - 1) % n]) * (1.0f / 6.0f);
 }
 
+Vector2 GroundShape::EdgePoint(size_t i, float t) const {
+  size_t j = (i + 1) % points.size();
+  return Bezier(points[i], points[i] + TangentAt(i), points[j] - TangentAt(j), points[j], t);
+}
+
 std::vector<Vector2> GroundShape::Outline() const {
   if (!smooth) return points;
   std::vector<Vector2> out;
-  size_t n = points.size();
-  for (size_t i = 0; i < n; ++i) {
-    Vector2 p0 = points[i], p1 = points[(i + 1) % n];
-    Vector2 c0 = p0 + TangentAt(i), c1 = p1 - TangentAt((i + 1) % n);
-    for (int s = 0; s < kCurveSteps; ++s) out.push_back(Bezier(p0, c0, c1, p1, static_cast<float>(s) / kCurveSteps));
+  for (size_t i = 0; i < points.size(); ++i) {
+    for (int s = 0; s < kCurveSteps; ++s) out.push_back(EdgePoint(i, static_cast<float>(s) / kCurveSteps));
   }
   return out;
+}
+
+std::vector<Vector2> GroundShape::GrassBand(const std::vector<size_t>& run) const {
+  // The top follows the outline; the bottom is the top lowered, and the ends are cut straight
+  // down, so the band never pokes out past a cliff.
+  std::vector<Vector2> top;
+  int steps = smooth ? kCurveSteps : 1;
+  for (size_t k = 0; k + 1 < run.size(); ++k) {
+    for (int s = 0; s < steps; ++s) top.push_back(EdgePoint(run[k], static_cast<float>(s) / steps));
+  }
+  top.push_back(points[run.back()]);
+  std::vector<Vector2> band(top.rbegin(), top.rend());
+  for (Vector2 p : top) band.push_back(p - Vector2(0.0f, kGrassWidth));
+  return band;
 }
 
 std::vector<std::vector<size_t>> GroundShape::GrassRuns() const {
@@ -94,19 +110,10 @@ void GroundShape::Awake() {
   if (grass) {
     for (const std::vector<size_t>& run : GrassRuns()) {
       auto& band = s.CreateGameObject("Grass", &transform()).AddComponent<SplineShapeRenderer>();
-      band.spline().SetOpenEnded(true);
-      for (size_t i : run) {
-        int k = band.spline().GetPointCount();
-        band.spline().InsertPointAt(k, points[i]);
-        band.spline().SetLeftTangent(k, -TangentAt(i));
-        band.spline().SetRightTangent(k, TangentAt(i));
-      }
-      band.SetFill(false);
-      band.SetOutlineWidth(kGrassWidth);
-      band.SetOutlineColor(grassColor);
+      for (Vector2 p : GrassBand(run)) band.spline().InsertPointAt(band.spline().GetPointCount(), p);
+      band.SetFillColor(grassColor);
+      band.SetOutlineWidth(0.0f);
       band.SetSortingOrder(1);
-      // Half under the ink, so the grass reads as the top of the earth.
-      band.transform().SetLocalPosition({0.0f, -kGrassWidth * 0.4f, 0.0f});
     }
   }
   auto& outline = s.CreateGameObject("Outline", &transform()).AddComponent<SplineShapeRenderer>();

@@ -17,7 +17,7 @@ class Spline;
 class GroundShape final : public Behaviour {
  public:
   static constexpr float kOutlineWidth = 0.14f;  // world units of ink
-  static constexpr float kGrassWidth = 0.5f;
+  static constexpr float kGrassWidth = 0.45f;  // world units of grass below the top edge
   static constexpr int kCurveSteps = 8;  // collider points per curved edge
 
   std::vector<Vector2> points;
@@ -38,6 +38,10 @@ class GroundShape final : public Behaviour {
   void FillSpline(Spline& spline) const;
   // Runs of consecutive point indices along the upward-facing edges.
   std::vector<std::vector<size_t>> GrassRuns() const;
+  // The grass under one run, as a closed outline (local units).
+  std::vector<Vector2> GrassBand(const std::vector<size_t>& run) const;
+  // The point a fraction `t` along the edge from point `i` to the next.
+  Vector2 EdgePoint(size_t i, float t) const;
   Vector2 TangentAt(size_t i) const;
 };
 
