@@ -79,8 +79,9 @@ bool LevelRun::loaded() const {
   return g && g->current;
 }
 
-void LevelRun::Frame() {
+void LevelRun::Frame(const std::function<void()>& input) {
   Input::BeginFrame();
+  if (input) input();
   if (renderer_) renderer_->BeginFrame();
   SceneManager::Frame(kFrame);
 }
@@ -93,18 +94,16 @@ void LevelRun::DrawLine(const std::vector<Vector2>& points, float unitsPerSecond
   Camera* camera = Camera::main();
   if (points.empty() || !camera) return;
   auto screen = [camera](Vector2 world) { return camera->WorldToScreenPoint(world).xy(); };
-  Input::PressPointer(screen(points.front()));
-  Frame();
+  Frame([&] { Input::PressPointer(screen(points.front())); });
   for (size_t i = 1; i < points.size(); ++i) {
     float length = Vector2::Distance(points[i - 1], points[i]);
     int steps = std::max(1, static_cast<int>(std::ceil(length / unitsPerSecond / kFrame)));
     for (int s = 1; s <= steps; ++s) {
-      Input::MovePointer(screen(Vector2::Lerp(points[i - 1], points[i], static_cast<float>(s) / steps)));
-      Frame();
+      Vector2 at = Vector2::Lerp(points[i - 1], points[i], static_cast<float>(s) / steps);
+      Frame([&] { Input::MovePointer(screen(at)); });
     }
   }
-  Input::ReleasePointer(screen(points.back()));
-  Frame();
+  Frame([&] { Input::ReleasePointer(screen(points.back())); });
 }
 
 LevelRun::Outcome LevelRun::Finish(float maxSeconds) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,7 +51,8 @@ class LevelRun {
   static void PrepareProcess();
 
  private:
-  void Frame();
+  // One frame; `input` feeds the pointer after the input state of the last frame is cleared.
+  void Frame(const std::function<void()>& input = {});
   void Frames(int count);
   GameManager* game() const;
 

@@ -1,13 +1,16 @@
 // leveltool: checks, plays and pictures the game's levels headless.
 //
 //   leveltool verify [LEVEL ...]               load levels and report every refusal and warning
-//   leveltool simulate LEVEL "x,y x,y ..."     play the level with that line (world units)
+//   leveltool simulate LEVEL "x,y x,y ..." [--seeds N]
+//                                              play the level with that line (world units),
+//                                              once per seed 1..N (default 1)
 //   leveltool preview LEVEL OUT.png ["x,y ..."] [--at SECONDS]
 //                                              a picture of the level, with the line if given,
 //                                              SECONDS after play starts (default 2)
 //
 // LEVEL is a NORMAL level number, "h" and a HALLOWEEN level number ("h2"), or a level file.
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -28,7 +31,7 @@ using ink::Vector2;
 int Usage() {
   std::fputs(
       "usage: leveltool verify [LEVEL ...]\n"
-      "       leveltool simulate LEVEL \"x,y x,y ...\"\n"
+      "       leveltool simulate LEVEL \"x,y x,y ...\" [--seeds N]\n"
       "       leveltool preview LEVEL OUT.png [\"x,y x,y ...\"] [--at SECONDS]\n"
       "LEVEL: a NORMAL level number, h<number> for HALLOWEEN, or a level file\n",
       stderr);
@@ -112,11 +115,19 @@ int main(int argc, char** argv) {
   if (command == "simulate") {
     std::vector<Vector2> line;
     if (args.size() < 3 || !ParseLine(args[2], line)) return Usage();
-    LevelRun run(target, 1, false);
-    run.DrawLine(line);
-    LevelRun::Outcome outcome = run.Finish();
-    std::printf("%s: %s\n", Name(target).c_str(), outcome.summary().c_str());
-    return outcome.won ? 0 : 1;
+    int seeds = 1;
+    if (args.size() == 5 && args[3] == "--seeds") seeds = std::max(1, std::atoi(args[4].c_str()));
+    else if (args.size() != 3) return Usage();
+    // The bees' flight is random: a line that wins must win whatever the seed.
+    int wins = 0;
+    for (int seed = 1; seed <= seeds; ++seed) {
+      LevelRun run(target, static_cast<uint64_t>(seed), false);
+      run.DrawLine(line);
+      LevelRun::Outcome outcome = run.Finish();
+      wins += outcome.won ? 1 : 0;
+      std::printf("%s, seed %d: %s\n", Name(target).c_str(), seed, outcome.summary().c_str());
+    }
+    return wins == seeds ? 0 : 1;
   }
   if (command == "preview") {
     if (args.size() < 3) return Usage();
