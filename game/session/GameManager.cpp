@@ -24,6 +24,8 @@
 #include "game/session/WinSettlement.h"
 #include "game/ui/UiController.h"
 #include "game/ui/UiGameplay.h"
+#include "game/ui/UiLose.h"
+#include "game/ui/UiPanelController.h"
 
 namespace ink {
 
@@ -63,7 +65,10 @@ void GameManager::Start() {
   } else {
     dataLevel.Generate();
   }
-  if (startAtReachedLevel) LoadLevel(levelEditor ? 1 : SLSystem::GetLevelCurrentMode(gameMode), true, false);
+  if (startAtReachedLevel) {
+    if (auto* screens = UiController::Instance()) screens->ShowGameplay();
+    LoadLevel(levelEditor ? 1 : SLSystem::GetLevelCurrentMode(gameMode), true, false);
+  }
 }
 
 void GameManager::LoadLevel(int pLevel, bool canRandom, bool isReplay) {
@@ -227,6 +232,14 @@ void GameManager::SettleWin() {
   WinSettlement settlement = WinSettlement::For(star, SLSystem::GetStarInLevel(pLevelCurrent, gameMode));
   if (settlement.saveStars) SLSystem::SetStarInLevel(pLevelCurrent, star, gameMode);
   lastCoinClaim_ = settlement.coinClaim;
+  // No skin unlocks by level yet (there is no skin catalogue), so the win flow follows at once.
+  if (auto* screens = UiController::Instance()) {
+    screens->LoadWin(coinsAtStart_, pLevelCurrent, lastCoinClaim_, star, false, false,
+                     [] {
+                       if (auto* hub = UiController::Instance()) hub->ShowWinScreen();
+                     },
+                     false);
+  }
 }
 
 void GameManager::LoseGame() {
@@ -238,6 +251,7 @@ void GameManager::LoseGame() {
       sound->StopSfx(sound->sfxGameplay);
       sound->ActiveBugSound(false);
     }
+    if (auto* screens = UiController::Instance(); screens && screens->loseUi) screens->ShowPanel(*screens->loseUi, true);
   }));
 }
 
@@ -256,6 +270,7 @@ void GameManager::Replay() {
   SaveCoinAndStar();
   StopAllCoroutines();
   popupAddedGame = 0;
+  ShowPlayScreenAlone();
   StartCoroutine(LoadLevelIE(pLevelCurrent, false, true));
 }
 
@@ -279,7 +294,15 @@ void GameManager::ClearGameToJoinOtherMode() {
   SaveCoinAndStar();
   StopAllCoroutines();
   popupAddedGame = 0;
+  ShowPlayScreenAlone();
 }
+
+void GameManager::ShowPlayScreenAlone() {
+  if (auto* panels = UiPanelController::Instance()) panels->ClearPanel();
+  if (auto* screens = UiController::Instance()) screens->ShowGameplay();
+}
+
+bool GameManager::IsDeadAllBee() const { return true; }
 
 void GameManager::ShowHint() {
   if (!current) {

@@ -93,6 +93,8 @@ class GameManager final : public Singleton<GameManager> {
   bool IsGraphScanning() const;
   // Whether the graph connects the nodes nearest the two points (z ignored).
   bool IsPathAvailable(Vector2 from, Vector2 to) const;
+  // Whether every hive of the level has lost all its bees (true without a level).
+  bool IsDeadAllBee() const;
 
   void Reflect(FieldVisitor& v) override;
 
@@ -103,6 +105,8 @@ class GameManager final : public Singleton<GameManager> {
   Routine LoadLevelIE(int pLevel, bool canRandom, bool isReplay);
   Routine WaitForAction(float time, std::function<void()> action);
   void SettleWin();
+  // Empties the popup stack and shows the play screen, for a level (re)started from a popup.
+  void ShowPlayScreenAlone();
   void DestroyCurrentLevel();
   LevelManager* InstantiateLevel(int assetNumber);
   GridGraph* Graph() const;

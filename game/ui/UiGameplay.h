@@ -37,8 +37,11 @@ class UiGameplay final : public UiPanel {
   void SetupThreeStarLength(float threeStarLength, int percentThreeStarLength);
   int GetStarCurrent() const;
 
+  // Freezes the game and opens the pause screen over it.
   void PauseOnClicked();
   void ReplayOnClicked();
+  // Passes the level for a rewarded ad: one star, 5 coins and the win screen.
+  void SkipOnClicked();
 
  protected:
   void Awake() override;
