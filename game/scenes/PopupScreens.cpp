@@ -43,13 +43,14 @@ void Icon(RectTransform& parent, const char* sprite, Vector2 at, float size) {
 }
 
 // A screen skeleton playing `animation` forever on real time.
-void Figure(RectTransform& parent, const char* animation, Vector2 feet, float unitSize) {
-  RectTransform& rect = UiKit::Place(parent, "Figure", feet, {unitSize, unitSize});
+void Figure(RectTransform& parent, const char* skeleton, const char* animation, Vector2 root, float unitSize,
+            bool flip = false) {
+  RectTransform& rect = UiKit::Place(parent, "Figure", root, {unitSize, unitSize});
   auto& anim = rect.gameObject().AddComponent<SkeletonAnimation>();
-  anim.skeletonData = "character";
+  anim.skeletonData = skeleton;
   anim.animationName = animation;
   anim.unscaledTime = true;
-  rect.gameObject().AddComponent<SkeletonGraphic>().SetUnitSize(unitSize).SetRaycastTarget(false);
+  rect.gameObject().AddComponent<SkeletonGraphic>().SetUnitSize(unitSize).SetFlipX(flip).SetRaycastTarget(false);
 }
 
 template <class T>
@@ -92,7 +93,7 @@ UiCollectThreeStars& PopupScreens::BuildOffer(RectTransform& canvas) {
   OnClick(replay, offer, &UiCollectThreeStars::ReplayOnClicked);
   offer.replayBtn = &RectOf(replay);
 
-  RectTransform& skip = UiKit::Place(root, "OfferSkipButton", {0, -600}, {380, 100});
+  RectTransform& skip = UiKit::Place(root, "OfferSkipButton", {0, -560}, {380, 100});
   skip.gameObject().AddComponent<ui::Image>().SetCornerRadius(50).SetColor(render::INK.WithAlpha(0.45f));
   UiKit::Label(skip, "Text", "NO, THANKS", 48, {0, 2});
   OnClick(skip.gameObject().AddComponent<ui::Button>().SetTransition(ui::ButtonTransition::Scale), offer,
@@ -111,7 +112,8 @@ UiLose& PopupScreens::BuildLose(RectTransform& canvas) {
   Title(title, "OH NO!", {0, 0}, Palette::Red());
   RectTransform& story = UiKit::Place(root, "StoryPart", {0, 170}, {860, 560});
   UiKit::Card(story, "Card", {0, 0}, {860, 560}, Palette::Cream(), 64);
-  Figure(story, "fear", {0, -120}, 230);
+  Figure(story, "character", "fear", {-40, -190}, 260);
+  Figure(story, "bee", "fly", {170, 60}, 170, true);  // unflipped, a bee faces left
   UiKit::InkLabel(story, "Text", "The bees got through!", 58, {0, 210});
 
   ui::Button& skip = UiKit::Button(root, "LoseSkipButton", "   SKIP LEVEL", {0, -250}, {600, 160}, Palette::Green(),

@@ -3,6 +3,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/scenes/UiKit.h"
 #include "game/ui/UiCoinPanel.h"
@@ -73,6 +74,17 @@ UiStart& StartScreen::Build(RectTransform& canvas) {
   start.starSlider = &StarBar(root);
   ui::Button& play = UiKit::Button(root, "PlayButton", "PLAY", {0, -620}, {560, 190}, Palette::Green(),
                                    Palette::DarkGreen(), 96);
+  // A gentle beat on the play button, on real time.
+  auto& beat = play.gameObject().AddComponent<ui::Animator>();
+  ui::AnimatorClip pulse("Beat");
+  pulse.loops = -1;
+  pulse.Track(ui::AnimatorProperty::Scale)
+      .Key(0, {1, 1, 1}, Ease::InOutSine)
+      .Key(0.6f, {1.06f, 1.06f, 1}, Ease::InOutSine)
+      .Key(1.2f, {1, 1, 1}, Ease::InOutSine);
+  beat.AddClip(pulse);
+  beat.SetDefaultClip("Beat");
+  beat.SetUseUnscaledTime(true);
   Ref<UiStart> self(&start);
   play.onClick.Subscribe([self] {
     if (self) self->PlayOnClicked();

@@ -4,6 +4,7 @@
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ParticleEffect.h"
 #include "game/scenes/SpinWheelLayout.h"
@@ -19,6 +20,9 @@ using ui::Anchor;
 using ui::RectTransform;
 
 namespace {
+
+// Canvas pixels from the top of the screen to the top of the content area.
+constexpr float kContentTop = 200.0f;
 
 // Every element of the screen is placed from the top of the screen, as the buttons' rows are.
 RectTransform& Top(RectTransform& rect) { return rect.SetAnchor(Anchor::Top); }
@@ -47,7 +51,7 @@ ui::ParticleEffect& StarBurst(RectTransform& star) {
 }
 
 void BuildStars(UiWin& win, RectTransform& root) {
-  RectTransform& row = Top(UiKit::Place(root, "Stars", {0, -440}, {640, 220}));
+  RectTransform& row = Top(UiKit::Place(root, "Stars", {0, -290}, {640, 220}));
   win.starCVG = &row.gameObject().AddComponent<ui::CanvasGroup>();
   const Vector2 at[] = {{-190, -10}, {0, 22}, {190, -10}};
   const float size[] = {150, 196, 150};
@@ -58,24 +62,34 @@ void BuildStars(UiWin& win, RectTransform& root) {
     win.starsImage[i] = &image;
     win.starParticles[i] = &StarBurst(slot);
   }
-  win.nguyetQueTrai = &Sprite(root, "LaurelLeft", "laurel_left", {-345, -450}, {150, 230});
-  win.nguyetQuePhai = &Sprite(root, "LaurelRight", "laurel_right", {345, -450}, {150, 230});
+  win.nguyetQueTrai = &Sprite(root, "LaurelLeft", "laurel_left", {-345, -300}, {150, 230});
+  win.nguyetQuePhai = &Sprite(root, "LaurelRight", "laurel_right", {345, -300}, {150, 230});
 }
 
 void BuildPodium(UiWin& win, RectTransform& root) {
-  RectTransform& glow = Top(UiKit::Place(root, "Glow", {0, -600}, {520, 420}));
-  glow.gameObject().AddComponent<ui::Image>().SetShape(ui::ImageShape::Ellipse).SetColor(Palette::Yellow().WithAlpha(0.28f))
+  // Slow sun rays over a warm glow behind the winner.
+  RectTransform& rays = Sprite(root, "Rays", "sun_rays", {0, -560}, {820, 820});
+  rays.GetComponent<ui::Image>()->SetColor(Color::white().WithAlpha(0.14f));
+  auto& turn = rays.gameObject().AddComponent<ui::Animator>();
+  ui::AnimatorClip spin("Turn");
+  spin.loops = -1;
+  spin.Track(ui::AnimatorProperty::Rotation).Key(0, {0, 0, 0}, Ease::Linear).Key(24, {-360, 0, 0}, Ease::Linear);
+  turn.AddClip(spin);
+  turn.SetDefaultClip("Turn");
+  turn.SetUseUnscaledTime(true);
+  RectTransform& glow = Top(UiKit::Place(root, "Glow", {0, -560}, {540, 440}));
+  glow.gameObject().AddComponent<ui::Image>().SetShape(ui::ImageShape::Ellipse).SetColor(Palette::Yellow().WithAlpha(0.3f))
       .SetRaycastTarget(false);
-  win.mainBucDungRectt = &Sprite(root, "Podium", "podium", {0, -765}, {420, 130});
-  RectTransform& character = Top(UiKit::Place(root, "Wumble", {0, -706}, {170, 170}));
+  win.mainBucDungRectt = &Sprite(root, "Podium", "podium", {0, -745}, {420, 130});
+  RectTransform& character = Top(UiKit::Place(root, "Wumble", {0, -684}, {170, 170}));
   auto& skeleton = character.gameObject().AddComponent<SkeletonAnimation>();
   skeleton.skeletonData = "character";
   skeleton.animationName = "victory";
   skeleton.unscaledTime = true;
   character.gameObject().AddComponent<SkeletonGraphic>().SetUnitSize(170).SetRaycastTarget(false);
   win.wumbleAnims = &character;
-  win.kenTrai = &Sprite(root, "TrumpetLeft", "trumpet_left", {-300, -610}, {250, 112});
-  win.kenPhai = &Sprite(root, "TrumpetRight", "trumpet_right", {300, -610}, {250, 112});
+  win.kenTrai = &Sprite(root, "TrumpetLeft", "trumpet_left", {-300, -560}, {250, 112});
+  win.kenPhai = &Sprite(root, "TrumpetRight", "trumpet_right", {300, -560}, {250, 112});
   win.kenTrai->transform().SetLocalRotation(-22.0f);
   win.kenPhai->transform().SetLocalRotation(22.0f);
 }
@@ -136,6 +150,10 @@ void BuildButtons(UiWin& win, RectTransform& root) {
   replay.onClick.Subscribe([self] {
     if (self) self->ReplayOnClicked();
   });
+}
+
+void BuildHome(UiWin& win, RectTransform& root) {
+  Ref<UiWin> self(&win);
   ui::Button& home = UiKit::IconButton(root, "WinHomeButton", "icon_home", {-430, -110}, 130, Palette::Purple(),
                                        Palette::DarkPurple());
   Top(*home.GetComponent<RectTransform>());
@@ -151,17 +169,20 @@ UiWin& WinScreen::Build(RectTransform& canvas) {
   root.gameObject().SetActive(false);
   root.gameObject().AddComponent<ui::CanvasGroup>();
   auto& win = root.gameObject().AddComponent<UiWin>();
-  UiKit::Backdrop(root, 0.62f);
+  UiKit::Backdrop(root, 0.8f);
+  // Below the counter's row, the screen's parts and its buttons' rows are measured from here.
+  RectTransform& content = RectTransform::Create(root, "Content").Stretch().SetAnchoredPosition({0, -kContentTop});
 
-  RectTransform& ribbon = Top(UiKit::Place(root, "Ribbon", {0, -262}, {640, 132}));
+  RectTransform& ribbon = Top(UiKit::Place(content, "Ribbon", {0, -90}, {640, 132}));
   UiKit::Card(ribbon, "Card", {0, 0}, {640, 132}, Palette::Orange(), 66);
   win.levelText = &UiKit::Label(ribbon, "LevelText", "LEVEL 1", 78, {0, 4});
 
-  BuildPodium(win, root);
-  BuildStars(win, root);
+  BuildPodium(win, content);
+  BuildStars(win, content);
+  BuildWheel(win, content);
+  BuildButtons(win, content);
   BuildCounter(win, root);
-  BuildWheel(win, root);
-  BuildButtons(win, root);
+  BuildHome(win, root);
   return win;
 }
 
