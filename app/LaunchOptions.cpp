@@ -18,14 +18,14 @@ bool ParseNumber(const std::string& text, T& out) {
   return ec == std::errc() && ptr == end;
 }
 
-struct Flag {
+struct SharedFlag {
   const char* value;  // name of the value it takes, or null for a switch
   const char* help;
   std::function<bool(LaunchOptions&, const std::string&)> apply;
 };
 
-const std::map<std::string, Flag>& Flags() {
-  static const std::map<std::string, Flag> flags = {
+const std::map<std::string, SharedFlag>& Flags() {
+  static const std::map<std::string, SharedFlag> flags = {
       {"--headless", {nullptr, "run without a window or sound device, on a fixed 1/60 s frame",
                       [](LaunchOptions& o, const std::string&) { return o.headless = true; }}},
       {"--frames", {"N", "stop after N frames",
@@ -57,18 +57,6 @@ const std::map<std::string, Flag>& Flags() {
                       o.report = v;
                       return !v.empty();
                     }}},
-      {"--demo", {"pen|ui", "show the drawing demo or the sample UI panel instead of the game",
-                  [](LaunchOptions& o, const std::string& v) {
-                    o.demo = v;
-                    return v == "pen" || v == "ui";
-                  }}},
-      {"--level", {"FILE", "designers' mode: play this level file, placed in the game scene",
-                   [](LaunchOptions& o, const std::string& v) {
-                     o.level = v;
-                     return !v.empty();
-                   }}},
-      {"--fps", {nullptr, "show the frame rate in the corner",
-                 [](LaunchOptions& o, const std::string&) { return o.fps = true; }}},
       {"--help", {nullptr, "print this help and exit",
                   [](LaunchOptions& o, const std::string&) { return o.help = true; }}},
   };
@@ -77,48 +65,54 @@ const std::map<std::string, Flag>& Flags() {
 
 }  // namespace
 
-std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>& args, std::string& error) {
+std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>& args, std::string& error,
+                                                  const LaunchProgram& program) {
   LaunchOptions options;
   for (size_t i = 0; i < args.size(); ++i) {
-    auto it = Flags().find(args[i]);
-    if (it == Flags().end()) {
-      error = fmt::format("unknown option '{}' (see --help)", args[i]);
+    const std::string& name = args[i];
+    const LaunchFlag* own = nullptr;
+    for (const LaunchFlag& f : program.flags) {
+      if (f.name == name) own = &f;
+    }
+    auto shared = Flags().find(name);
+    if (!own && shared == Flags().end()) {
+      error = fmt::format("unknown option '{}' (see --help)", name);
       return std::nullopt;
     }
-    const Flag& flag = it->second;
+    std::string valueName = own ? own->value : (shared->second.value ? shared->second.value : "");
     std::string value;
-    if (flag.value) {
+    if (!valueName.empty()) {
       if (i + 1 >= args.size()) {
-        error = fmt::format("option {} needs a value: {} {}", args[i], args[i], flag.value);
+        error = fmt::format("option {} needs a value: {} {}", name, name, valueName);
         return std::nullopt;
       }
       value = args[++i];
     }
-    if (!flag.apply(options, value)) {
-      error = fmt::format("option {} has a bad value '{}': expected {}", args[i - (flag.value ? 1 : 0)], value,
-                          flag.value ? flag.value : "nothing");
+    if (!(own ? own->apply(value) : shared->second.apply(options, value))) {
+      error = fmt::format("option {} has a bad value '{}': expected {}", name, value,
+                          valueName.empty() ? "nothing" : valueName);
       return std::nullopt;
     }
   }
-  if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
+  if (options.dataDir.empty()) options.dataDir = DefaultDataDir(program.name);
   return options;
 }
 
-std::string LaunchOptions::Usage() {
-  std::string out = "usage: inkguard [options]\n\noptions:\n";
-  for (const auto& [name, flag] : Flags()) {
-    std::string left = flag.value ? name + " " + flag.value : name;
-    out += fmt::format("  {:<24} {}\n", left, flag.help);
-  }
+std::string LaunchOptions::Usage(const LaunchProgram& program) {
+  std::map<std::string, std::string> lines;
+  for (const auto& [name, flag] : Flags()) lines[flag.value ? name + " " + flag.value : name] = flag.help;
+  for (const LaunchFlag& flag : program.flags) lines[flag.value.empty() ? flag.name : flag.name + " " + flag.value] = flag.help;
+  std::string out = fmt::format("usage: {} [options]\n\noptions:\n", program.name);
+  for (const auto& [left, help] : lines) out += fmt::format("  {:<24} {}\n", left, help);
   return out;
 }
 
-std::filesystem::path LaunchOptions::DefaultDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "inkguard";
+std::filesystem::path LaunchOptions::DefaultDataDir(std::string_view program) {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / program;
   if (const char* home = std::getenv("HOME"); home && *home) {
-    return std::filesystem::path(home) / ".local" / "share" / "inkguard";
+    return std::filesystem::path(home) / ".local" / "share" / program;
   }
-  return std::filesystem::current_path() / "inkguard-data";
+  return std::filesystem::current_path() / (std::string(program) + "-data");
 }
 
 }  // namespace ink

@@ -2,13 +2,31 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ink {
 
-// The inkguard command line.
+// A flag of one program: its value's name (empty for a switch), its help line, and what it does
+// with the value (false: a bad value).
+struct LaunchFlag {
+  std::string name;
+  std::string value;
+  std::string help;
+  std::function<bool(const std::string&)> apply;
+};
+
+// A program on the game's loop: its name (in help, and the default data folder) and its own flags.
+struct LaunchProgram {
+  std::string name = "inkguard";
+  std::vector<LaunchFlag> flags;
+};
+
+// The command line shared by the game and the programs built on its loop (the sandbox), plus the
+// flags each program adds of its own.
 struct LaunchOptions {
   bool headless = false;
   int frames = 0;  // 0: run until quit
@@ -17,17 +35,15 @@ struct LaunchOptions {
   std::string adsMode;  // "fill", "nofill" or "offline"; empty: as ads.json says
   std::filesystem::path autoplay;  // a script of pointer actions to play; empty: none
   std::filesystem::path report;    // where to write the run report; empty: none
-  std::string demo;                // a demo scene instead of the game: "pen" or "ui"
-  std::filesystem::path level;     // designers' mode: play this level file
-  bool fps = false;                // show the frame-rate read-out
   bool help = false;
 
   // Parses the arguments after the program name. On a bad flag returns empty and fills `error`
   // with a message naming it.
-  static std::optional<LaunchOptions> Parse(const std::vector<std::string>& args, std::string& error);
-  static std::string Usage();
-  // $XDG_DATA_HOME/inkguard, else ~/.local/share/inkguard, else ./inkguard-data.
-  static std::filesystem::path DefaultDataDir();
+  static std::optional<LaunchOptions> Parse(const std::vector<std::string>& args, std::string& error,
+                                            const LaunchProgram& program = {});
+  static std::string Usage(const LaunchProgram& program = {});
+  // $XDG_DATA_HOME/<program>, else ~/.local/share/<program>, else ./<program>-data.
+  static std::filesystem::path DefaultDataDir(std::string_view program = "inkguard");
 };
 
 }  // namespace ink

@@ -1,98 +1,54 @@
 #include <cstdio>
-#include <ctime>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/DemoScene.h"
+#include "app/GameRunner.h"
 #include "app/LaunchOptions.h"
-#include "engine/anim/SkeletonLibrary.h"
-#include "engine/audio/AudioMixer.h"
-#include "engine/audio/ClipLibrary.h"
-#include "engine/core/AssetPaths.h"
 #include "app/UiSample.h"
+#include "engine/core/SceneManager.h"
 #include "game/scenes/GameReport.h"
 #include "game/scenes/GameScenes.h"
-#include "engine/core/Log.h"
-#include "engine/core/LogCapture.h"
-#include "engine/core/Random.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/Automation.h"
-#include "engine/platform/GameLoop.h"
-#include "engine/platform/RunReport.h"
-#include "engine/platform/sdk/Sdk.h"
-#include "engine/storage/PlayerPrefs.h"
-#include "engine/ui/PressAction.h"
+#include "game/session/GameLayers.h"
 
 int main(int argc, char** argv) {
   using namespace ink;
   std::vector<std::string> args(argv + 1, argv + argc);
+  std::string demo;
+  SceneOptions scene;
+  LaunchProgram program{"inkguard",
+                        {{"--demo", "pen|ui", "show the drawing demo or the sample UI panel instead of the game",
+                          [&demo](const std::string& v) {
+                            demo = v;
+                            return v == "pen" || v == "ui";
+                          }},
+                         {"--level", "FILE", "designers' mode: play this level file, placed in the game scene",
+                          [&scene](const std::string& v) {
+                            scene.levelFile = v;
+                            return !v.empty();
+                          }},
+                         {"--fps", "", "show the frame rate in the corner",
+                          [&scene](const std::string&) { return scene.showFps = true; }}}};
   std::string error;
-  auto options = LaunchOptions::Parse(args, error);
+  auto options = LaunchOptions::Parse(args, error, program);
   if (!options) {
     std::fprintf(stderr, "inkguard: %s\n", error.c_str());
     return 2;
   }
   if (options->help) {
-    std::fputs(LaunchOptions::Usage().c_str(), stdout);
+    std::fputs(LaunchOptions::Usage(program).c_str(), stdout);
     return 0;
   }
-  // A script is checked whole before anything runs, so a typo never plays half a run; the UI
-  // offers its press action first.
-  ui::PressAction::Install();
-  std::unique_ptr<Automation> automation;
-  if (!options->autoplay.empty()) {
-    auto script = AutomationScript::Load(options->autoplay, Automation::hasPressHandler(), error);
-    if (!script) {
-      std::fprintf(stderr, "inkguard: %s\n", error.c_str());
-      return 2;
+  return RunGame(*options, "inkguard", [&] {
+    if (!demo.empty()) {
+      Scene& shown = SceneManager::CreateScene("Demo");
+      if (demo == "ui") BuildUiSample(shown);
+      else BuildDemoScene(shown);
+      return;
     }
-    automation = std::make_unique<Automation>(std::move(*script));
-  }
-  std::optional<LogCapture> logged;
-  if (!options->report.empty()) logged.emplace();
-
-  Application::SetHeadless(options->headless);
-  Application::SetPersistentDataPath(options->dataDir);
-  std::error_code ec;
-  std::filesystem::create_directories(options->dataDir, ec);
-  Log::SetFile(options->dataDir / "inkguard.log");
-  // Headless runs repeat exactly unless a seed says otherwise; a player gets a fresh game.
-  Random::InitState(options->seed.value_or(options->headless ? 1 : static_cast<uint64_t>(std::time(nullptr))));
-  PlayerPrefs::Open(options->dataDir);
-  Log::Info("{} {} starting, data in {}", Application::productName(), Application::version(),
-            options->dataDir.string());
-
-  AudioMixer::Open();
-  ClipLibrary::Shared().LoadFolder(AssetPaths::Resolve("sounds"));
-  SkeletonLibrary::Shared().SetFolder(AssetPaths::Resolve("skeletons"));
-  // The SDK stand-ins outlive every scene: their callbacks may still be on their way at shutdown.
-  Sdk sdk(SdkOptions::ForApplication(ParseAdsMode(options->adsMode).value_or(AdsMode::AsConfigured)));
-  GameReport::AddSections(sdk);
-  if (options->demo.empty()) {
-    GameScenes::Register({options->level, options->fps});
+    GameLayers::Register();
+    GameReport::AddSections();
+    GameScenes::Register(scene);
     SceneManager::LoadScene(GameScenes::kLoading);
-  } else {
-    Scene& demo = SceneManager::CreateScene("Demo");
-    if (options->demo == "ui") BuildUiSample(demo);
-    else BuildDemoScene(demo);
-  }
-  GameLoop loop({options->headless, options->frames});
-  loop.SetAutomation(automation.get());
-  loop.SetAfterFrame([&sdk] { sdk.Update(Time::unscaledDeltaTime()); });
-  int frames = loop.Run();
-  int status = frames < 0 || (automation && automation->failures() > 0) ? 1 : 0;
-  if (frames >= 0) Log::Info("stopped after {} frames", frames);
-  // The report reads the screens, the saved keys and the analytics: it is written before they go.
-  if (logged && frames >= 0 && !RunReport::Write(options->report, frames, *logged, error)) {
-    std::fprintf(stderr, "inkguard: %s\n", error.c_str());
-    status = 1;
-  }
-  SceneManager::UnloadAll();
-  AudioMixer::Close();
-  PlayerPrefs::Close();
-  return status;
+  });
 }

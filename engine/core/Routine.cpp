@@ -56,8 +56,8 @@ std::suspend_always Routine::promise_type::await_transform(const WaitForFixedUpd
   return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitUntil w) {
-  wait = {WaitKind::Until, 0.0, 0, std::move(w.predicate)};
+std::suspend_always Routine::promise_type::await_transform(WaitUntil& w) {
+  wait = {WaitKind::Until, 0.0, 0, w.predicate};
   return {};
 }
 

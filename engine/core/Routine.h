@@ -60,7 +60,7 @@ class [[nodiscard]] Routine {
     std::suspend_always await_transform(const WaitForSecondsRealtime& w) noexcept;
     std::suspend_always await_transform(const WaitForEndOfFrame&) noexcept;
     std::suspend_always await_transform(const WaitForFixedUpdate&) noexcept;
-    std::suspend_always await_transform(WaitUntil w);
+    std::suspend_always await_transform(WaitUntil& w);  // an lvalue only: see WaitUntil
     // A nested routine runs at once; the caller suspends only if it did not finish.
     struct NestedAwaiter {
       bool finished;

@@ -26,7 +26,11 @@ struct WaitForEndOfFrame {};
 // Waits until after the next physics step and its contact callbacks.
 struct WaitForFixedUpdate {};
 
-// Waits until the predicate holds; it is tested once per frame.
+// Waits until the predicate holds; it is tested once per frame. Name it before awaiting it:
+//   WaitUntil loaded{[task] { return task->isDone(); }};
+//   co_await loaded;
+// Awaiting a temporary does not compile, on purpose: GCC 12 destroys the temporaries of a
+// co_await expression twice, and a predicate's captures would be freed twice.
 struct WaitUntil {
   std::function<bool()> predicate;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -24,6 +26,16 @@ class Input {
 
   // For the frame driver: forget the last frame's presses and releases (call before new events).
   static void BeginFrame();
+  // What sits above the whole game and may take the pointer from it (a full-screen ad). Every
+  // press goes to `takesPress` first (target pixels); when it answers true the game sees neither
+  // that press nor its release. While `blocks` answers true the game sees no button at all: no
+  // press, hold or release. Empty functions let everything through. One filter at a time.
+  struct PointerFilter {
+    std::function<bool(Vector2 screen)> takesPress;
+    std::function<bool()> blocks;
+  };
+  static void SetPointerFilter(PointerFilter filter);
+
   // For the event pump and scripted play.
   static void MovePointer(Vector2 screen);
   static void PressPointer(Vector2 screen);

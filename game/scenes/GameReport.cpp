@@ -1,24 +1,15 @@
 #include "game/scenes/GameReport.h"
 
-#include <variant>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/platform/RunReport.h"
-#include "engine/platform/sdk/Sdk.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "game/ui/UiPanel.h"
 #include "game/ui/UiPanelController.h"
 
 namespace ink {
 
-void GameReport::AddSections(Sdk& sdk) {
-  RunReport::AddSection("prefs", [] {
-    nlohmann::json prefs = nlohmann::json::object();
-    for (const auto& [key, value] : PlayerPrefs::All()) std::visit([&](const auto& v) { prefs[key] = v; }, value);
-    return prefs;
-  });
+void GameReport::AddSections() {
   RunReport::AddSection("panels", [] {
     nlohmann::json panels = nlohmann::json::array();
     if (auto* stack = UiPanelController::Instance()) {
@@ -26,7 +17,6 @@ void GameReport::AddSections(Sdk& sdk) {
     }
     return panels;
   });
-  RunReport::AddSection("events", [&sdk] { return sdk.analytics().events(); });
 }
 
 }  // namespace ink

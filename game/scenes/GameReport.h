@@ -2,13 +2,11 @@
 
 namespace ink {
 
-class Sdk;
-
-// What the game adds to a scripted run's report: every saved key with its value, the names of
-// the screens on the popup stack from the bottom, and the analytics events in order.
+// What the game adds to a scripted run's report, beside the saved keys and the analytics: the
+// names of the screens on the popup stack from the bottom.
 class GameReport {
  public:
-  static void AddSections(Sdk& sdk);
+  static void AddSections();
 };
 
 }  // namespace ink

@@ -6,15 +6,18 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/pathfinding/GridGraph.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsObstacleFeed.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ParticleEffect.h"
 #include "engine/ui/RectTransform.h"
+#include "game/drawing/Drawer.h"
 #include "game/presentation/FPSCounter_KV.h"
 #include "game/presentation/ResolutionMatch.h"
 #include "game/presentation/SoundManager.h"
@@ -109,6 +112,20 @@ void BuildEffects(RectTransform& root, UiController& hub) {
   hub.uiParticleExtra = &effect;
 }
 
+// The pen: it may not draw through the ground, the level's objects or the characters, and shows
+// a thin red stroke toward the finger while it is held back.
+void BuildPen(Scene& scene) {
+  GameObject& wrong = scene.CreateGameObject("LineWrong");
+  auto& indicator = wrong.AddComponent<LineRenderer>();
+  indicator.SetStartWidth(0.08f);
+  indicator.SetColor(Color(0.88f, 0.2f, 0.18f, 0.9f));
+  indicator.SetSortingOrder(21);
+  wrong.SetActive(false);
+  auto& drawer = scene.CreateGameObject("Drawer").AddComponent<Drawer>();
+  drawer.obstacleMask = LayerMask::FromNames({"Map", "Object", "Character"});
+  drawer.currentLintWrong = &indicator;
+}
+
 void BuildScreens(Scene& scene) {
   ui::Canvas& canvas = ui::Canvas::Create(scene, "Canvas");
   RectTransform& root = canvas.rectTransform();
@@ -146,6 +163,7 @@ void GameSceneLayout::Build(Scene& scene, const SceneOptions& options) {
   Scene::Batch batch(scene);  // every field below is set before anything wakes
   BuildView(scene);
   BuildSound(scene);
+  BuildPen(scene);
 
   GameObject& managers = scene.CreateGameObject("GameManager");
   auto& game = managers.AddComponent<GameManager>();

@@ -5,6 +5,10 @@
 #include "game/scenes/LoadingSceneLayout.h"
 #include "game/presentation/ThemeHandleEventManager.h"
 #include "game/services/FireBaseManager.h"
+#include "game/services/InAppReview.h"
+#include "game/services/MasterAdsController.h"
+#include "game/services/MasterControl.h"
+#include "game/services/MaxAdController.h"
 
 namespace ink {
 
@@ -18,6 +22,13 @@ void GameScenes::BuildServices(Scene& scene) {
   GameObject& services = scene.CreateGameObject("Services");
   services.AddComponent<ThemeHandleEventManager>();
   services.AddComponent<FireBaseManager>();
+  services.AddComponent<InAppReview>();
+  // The ad manager walks its children for adapters when the facade starts it.
+  GameObject& master = scene.CreateGameObject("MasterControl");
+  GameObject& ads = scene.CreateGameObject("MasterAdsController", &master.transform());
+  scene.CreateGameObject("MaxAdController", &ads.transform()).AddComponent<MaxAdController>();
+  ads.AddComponent<MasterAdsController>();
+  master.AddComponent<MasterControl>();
 }
 
 }  // namespace ink

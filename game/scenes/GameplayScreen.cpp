@@ -97,6 +97,9 @@ UiGameplay& GameplayScreen::Build(RectTransform& canvas) {
       });
   hud.hintBtn = &UiKit::IconButton(root, "HintButton", "icon_hint", {305, kTopRow}, 120, Palette::Yellow(),
                                    Palette::DarkOrange());
+  hud.hintBtn->onClick.Subscribe([self] {
+    if (self) self->HintOnClicked();
+  });
   hud.skipBtn = &UiKit::IconButton(root, "SkipButton", "icon_skip", {450, kTopRow}, 120, Palette::Green(),
                                    Palette::DarkGreen());
   hud.skipBtn->onClick.Subscribe([self] {

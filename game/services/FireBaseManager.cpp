@@ -8,6 +8,8 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/presentation/ThemeHandleEventManager.h"
 #include "game/services/AdRules.h"
+#include "game/services/MasterAdsController.h"
+#include "game/services/MasterControl.h"
 
 namespace ink {
 
@@ -88,6 +90,17 @@ void FireBaseManager::ApplyRemoteConfig(const RemoteConfig& remote) {
     if (auto text = remote.GetString(key)) PlayerPrefs::SetString(key, *text);
   }
   for (const char* key : kNumberKeys) ApplyInt(remote, key);
+  if (remote.Has("openAd")) {
+    auto open = remote.GetInt("openAd");
+    if (!open) {
+      Log::Warning("remote value openAd = '{}' is not a whole number; app-open ads stay as they were",
+                   remote.GetString("openAd").value_or(""));
+    } else if (auto* ads = MasterControl::Instance()) {
+      ads->canShowOpenAd = *open == 1;
+    }
+  }
+  // The pacing written above is in force from the next interstitial on.
+  if (auto* ads = MasterAdsController::Instance()) ads->LoadRule();
   if (remote.Has("theme_halloween")) {
     auto theme = remote.GetInt("theme_halloween");
     if (theme && (*theme == 0 || *theme == 1)) {

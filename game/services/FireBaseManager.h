@@ -29,8 +29,9 @@ class FireBaseManager final : public Behaviour {
   // The ad-revenue event of a paid impression.
   void OnPaidEvent(std::string_view adUnitId, const AdInfo& impressionData);
 
-  // Writes the remote values that pass their checks to the saved keys and applies the theme;
-  // values that break the rules are ignored with a warning and the saved ones stay.
+  // Writes the remote values that pass their checks to the saved keys, applies the theme and the
+  // app-open permission ("openAd": 1 allows) and has the ad manager reread its pacing; values
+  // that break the rules are ignored with a warning and the saved ones stay.
   static void ApplyRemoteConfig(const RemoteConfig& remote);
 
  protected:

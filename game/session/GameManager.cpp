@@ -17,11 +17,14 @@
 #include "game/presentation/SoundManager.h"
 #include "game/progress/SLSystem.h"
 #include "game/services/FireBaseManager.h"
+#include "game/services/InAppReview.h"
+#include "game/services/MasterAdsController.h"
 #include "game/session/GameConfig.h"
 #include "game/session/LevelManager.h"
 #include "game/session/LevelPaths.h"
 #include "game/session/PoolingSystem.h"
 #include "game/session/WinSettlement.h"
+#include "game/ui/ScreenAds.h"
 #include "game/ui/UiController.h"
 #include "game/ui/UiGameplay.h"
 #include "game/ui/UiLose.h"
@@ -142,7 +145,10 @@ Routine GameManager::LoadLevelIE(int pLevel, bool canRandom, bool isReplay) {
   co_await NextFrame{};
 
   isFinishWin = isFinishGame = false;
-  if (!isReplay) ++playCount;
+  if (!isReplay) {
+    ++MasterAdsController::countGame;
+    ++playCount;
+  }
   isStartedGame = false;
   StopAllCoroutines();  // pending wins and losses of the previous level; this routine ends below
   pLevelCurrent = level;
@@ -172,6 +178,7 @@ Routine GameManager::LoadLevelIE(int pLevel, bool canRandom, bool isReplay) {
   if (pLevelCurrent == PlayerPrefs::GetInt("level_show_rate", 5) && gameMode == GameMode::NORMAL &&
       !SLSystem::IsShowRate()) {
     SLSystem::SetRated();
+    if (auto* review = InAppReview::Instance()) review->ShowReview();
   }
 }
 
@@ -228,6 +235,7 @@ int GameManager::GetStarCurrent() const {
 
 void GameManager::SettleWin() {
   isFinishWin = true;
+  ScreenAds::ShowInterstitialOrConsent();
   int star = GetStarCurrent();
   WinSettlement settlement = WinSettlement::For(star, SLSystem::GetStarInLevel(pLevelCurrent, gameMode));
   if (settlement.saveStars) SLSystem::SetStarInLevel(pLevelCurrent, star, gameMode);
@@ -247,6 +255,7 @@ void GameManager::LoseGame() {
   if (auto* sound = SoundManager::Instance()) sound->FadeAudio(sound->bgmMusic, 0.5f);
   if (Drawer* drawer = Drawer::Instance()) drawer->PauseLine();
   StartCoroutine(WaitForAction(kLoseScreenDelay, [] {
+    ScreenAds::ShowInterstitialOrConsent();
     if (auto* sound = SoundManager::Instance()) {
       sound->StopSfx(sound->sfxGameplay);
       sound->ActiveBugSound(false);

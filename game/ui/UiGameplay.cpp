@@ -1,5 +1,7 @@
 #include "game/ui/UiGameplay.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -7,6 +9,9 @@
 #include "engine/tween/Tweens.h"
 #include "game/drawing/PencilEnergyUi.h"
 #include "game/presentation/SoundManager.h"
+#include "game/progress/SLSystem.h"
+#include "game/services/FireBaseManager.h"
+#include "game/services/MasterControl.h"
 #include "game/session/GameConfig.h"
 #include "game/session/GameManager.h"
 #include "game/session/TimerClockEndGame.h"
@@ -121,6 +126,34 @@ void UiGameplay::ReplayOnClicked() {
   Log::Info("Replay Clicked");
   if (auto* sound = SoundManager::Instance()) sound->Click();
   game->Replay();
+}
+
+void UiGameplay::HintOnClicked() {
+  Log::Info("Hint Clicked");
+  SetInteractable(hintBtn, false);
+  if (auto* sound = SoundManager::Instance()) sound->Click();
+  MasterControl* ads = MasterControl::Instance();
+  if (!ads) {
+    SetInteractable(hintBtn, true);
+    return;
+  }
+  Ref<UiGameplay> self(this);
+  ads->ShowRewardedAd([self](bool earned) {
+    if (!self) return;
+    if (!earned) {
+      SetInteractable(self->hintBtn, true);
+      return;
+    }
+    GameManager* game = GameManager::Instance();
+    if (!game) return;
+    if (auto* analytics = FireBaseManager::Instance()) {
+      analytics->LogEvent("Ads_reward");
+      analytics->LogEvent(fmt::format("Level_Hint_{}_{}", ToInt(game->gameMode) + 1,
+                                      FireBaseManager::GetLevel(game->pLevelCurrent)));
+    }
+    SLSystem::SetHintLevel(game->pLevelCurrent);
+    game->ShowHint();
+  });
 }
 
 INK_REGISTER_COMPONENT(UiGameplay)

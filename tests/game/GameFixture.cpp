@@ -5,6 +5,7 @@
 #include "engine/platform/sdk/MainThreadQueue.h"
 #include "engine/tween/TweenManager.h"
 #include "game/progress/SLSystem.h"
+#include "game/session/GameLayers.h"
 
 namespace ink::test {
 
@@ -24,6 +25,7 @@ SdkOptions TestOptions(AdsConfig config, const std::filesystem::path& dataDir) {
 
 void GameFixture::SetUp() {
   HeadlessScene::SetUp();
+  GameLayers::Register();
   MainThreadQueue::Clear();
   SLSystem::LoadData();
   RestartSdk(AdsConfig::Load(AssetPaths::root(), prefs_.dir(), AdsMode::Fill));

@@ -8,8 +8,9 @@
 
 namespace ink::test {
 
-// A headless game scene over fresh saved data, with the SDK stand-ins stepped every frame (every
-// ad fills unless a test changes the configuration) and the shipped assets.
+// A headless game scene with the game's physics layers, over fresh saved data, with the SDK
+// stand-ins stepped every frame (every ad fills unless a test changes the configuration) and the
+// shipped assets.
 class GameFixture : public HeadlessScene {
  protected:
   void SetUp() override;

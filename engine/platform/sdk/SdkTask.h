@@ -14,7 +14,7 @@
 namespace ink {
 
 // The pending result of an asynchronous SDK request: done once with a value or with an error.
-// Poll it from a routine (co_await WaitUntil{[t] { return t->isDone(); }}) or ask for a
+// Poll it from a routine (WaitUntil done{[t] { return t->isDone(); }}; co_await done;) or ask for a
 // continuation. Made and held through std::shared_ptr. Any thread.
 template <class T>
 class SdkTask : public std::enable_shared_from_this<SdkTask<T>> {

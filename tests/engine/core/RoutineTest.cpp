@@ -54,6 +54,11 @@ struct Runner : Behaviour {
     co_await NextFrame{};
     throw std::runtime_error("boom");
   }
+  Routine WaitOnTask(std::shared_ptr<bool> ready) {
+    WaitUntil whenReady{[ready] { return *ready; }};
+    co_await whenReady;
+    steps.push_back("ready");
+  }
   Routine AfterPhysics() {
     co_await WaitFor::FixedUpdate();
     steps.push_back("fixed");
@@ -139,6 +144,20 @@ TEST_F(RoutineTest, AnEscapingExceptionIsLoggedAndEndsTheRoutine) {
   runner().StartCoroutine(runner().Throws());
   Step(2);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "boom"));
+  EXPECT_EQ(scene().routines().Count(), 0);
+}
+
+TEST_F(RoutineTest, AConditionWaitEndsWhenItHoldsOrWhenItsRoutineIsStopped) {
+  auto ready = std::make_shared<bool>(false);
+  runner().StartCoroutine(runner().WaitOnTask(ready));
+  Step(3);
+  EXPECT_TRUE(runner().steps.empty());
+  *ready = true;
+  Step();
+  EXPECT_EQ(runner().steps, (std::vector<std::string>{"ready"}));
+  // Stopped while waiting: the predicate it holds goes exactly once (sanitizers watch).
+  runner().StartCoroutine(runner().WaitOnTask(std::make_shared<bool>(false)));
+  runner().StopAllCoroutines();
   EXPECT_EQ(scene().routines().Count(), 0);
 }
 

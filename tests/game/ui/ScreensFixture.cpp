@@ -11,7 +11,9 @@
 #include "engine/core/Time.h"
 #include "game/scenes/GameSceneLayout.h"
 #include "game/scenes/GameScenes.h"
+#include "game/services/MasterControl.h"
 #include "game/session/GameManager.h"
+#include "game/ui/CoinMoveController.h"
 #include "game/ui/UiPanel.h"
 #include "game/ui/UiPanelController.h"
 
@@ -31,6 +33,7 @@ bool Shown(const Component& c) { return c.gameObject().activeInHierarchy(); }
 void ScreensFixture::SetUp() {
   GameFixture::SetUp();
   savedRoot_ = AssetPaths::root();
+  if (adsMode_ != AdsMode::Fill) RestartSdk(AdsConfig::Load(savedRoot_, dataDir(), adsMode_));
   // The shipped sprites, fonts and skeletons, with levels of our own.
   for (const char* folder : {"sprites", "fonts", "skeletons", "sounds", "config"}) {
     std::filesystem::create_directory_symlink(savedRoot_ / folder, assets_.path() / folder);
@@ -86,6 +89,14 @@ bool ScreensFixture::StepUntil(const std::function<bool()>& done, float seconds)
     Step();
   }
   return done();
+}
+
+void ScreensFixture::GrantRewards() { MasterControl::Instance()->turnOffAdsForTest = true; }
+
+int ScreensFixture::CoinsLanded() {
+  int landed = 0;
+  for (const auto& coin : CoinMoveController::Instance()->listCoins) landed += coin->gameObject().activeSelf() ? 0 : 1;
+  return landed;
 }
 
 std::function<void()> ScreensFixture::ShowWin() {

@@ -6,6 +6,7 @@
 
 #include "game/ui/UiController.h"
 #include "tests/game/GameFixture.h"
+#include "engine/platform/sdk/AdsConfig.h"
 #include "tests/support/TempDir.h"
 
 namespace ink {
@@ -40,6 +41,13 @@ class ScreensFixture : public GameFixture {
   bool StepUntil(const std::function<bool()>& done, float seconds);
   // The win flow's usual last step.
   static std::function<void()> ShowWin();
+  // Every rewarded ad is granted at once from now on (the ad service's test switch).
+  void GrantRewards();
+  // How many coins of the flight have landed.
+  static int CoinsLanded();
+
+  // How the test ad network answers; derived fixtures set it before SetUp.
+  AdsMode adsMode_ = AdsMode::Fill;
 
  private:
   TempDir assets_;

@@ -10,6 +10,7 @@
 #include "game/progress/SLSystem.h"
 #include "game/session/GameManager.h"
 #include "game/session/MessagePool.h"
+#include "game/ui/CoinMoveController.h"
 #include "game/ui/UiCoinPanel.h"
 #include "game/ui/UiMessage.h"
 #include "game/ui/UiSpinWheel.h"
@@ -40,16 +41,18 @@ class WinScreenTest : public test::ScreensFixture {
     return group->GetComponent<ui::RectTransform>()->anchoredPosition().y;
   }
   int Counter() { return win().coinPanel->currentCoin; }
-  // Every value the counter shows until the flight's end has run.
-  std::set<int> CountUp() {
-    std::set<int> shown;
-    StepUntil(
-        [&] {
-          shown.insert(Counter());
-          return !Shown(win());
-        },
-        4.0f);
-    return shown;
+  // Follows the flight frame by frame: after n landings the counter shows `expected(n)`, and once
+  // the flight has ended, the saved total; then the screen goes.
+  void ExpectCountUp(const std::function<int(int)>& expected) {
+    ASSERT_TRUE(StepUntil([&] { return CoinsLanded() == 0; }, 1.0f)) << "the burst shows every coin";
+    int seenLandings = 0;
+    while (Shown(win()) && seenLandings < CoinMoveController::kPoolSize) {
+      Step();
+      seenLandings = CoinsLanded();
+      if (seenLandings > 0) ASSERT_EQ(Counter(), expected(seenLandings)) << seenLandings << " landed";
+    }
+    ASSERT_TRUE(StepUntil([&] { return !Shown(win()); }, 2.0f));
+    EXPECT_EQ(Counter(), SLSystem::pCoin()) << "the end shows the saved total";
   }
 };
 
@@ -102,32 +105,64 @@ TEST_F(WinScreenTest, WithAClaimTheWheelAndItsButtonShowAndNextWaitsLower) {
   EXPECT_EQ(seen, (std::set<int>{2, 3, 4})) << "a sweep passes every zone";
 }
 
-TEST_F(WinScreenTest, NextCountsTheClaimUpAsTheCoinsLandThenLoadsTheNextLevel) {
-  struct Case {
-    int claim;
-    std::set<int> allowed;  // every value the counter may show on the way
-  };
-  std::set<int> byTwo, byThirds;
-  for (int k = 0; k <= 15; ++k) byTwo.insert(100 + 2 * k);
-  for (int k = 0; k <= 5; ++k) byThirds.insert(100 + k);
-  for (const Case& c : {Case{30, byTwo}, Case{5, byThirds}}) {
-    SCOPED_TRACE(c.claim);
-    ShowWin(7, c.claim, 3);
-    EXPECT_EQ(Counter(), 100);
-    win().NextOnClicked();
-    std::set<int> shown = CountUp();
-    for (int v : shown) EXPECT_TRUE(c.allowed.count(v)) << v;
-    EXPECT_EQ(*shown.rbegin(), 100 + c.claim);
-    EXPECT_EQ(Counter(), SLSystem::pCoin()) << "the end shows the saved total";
-    Step(2);
-    EXPECT_EQ(game().pLevelCurrent, 8);
-    EXPECT_EQ(Stack().back(), "UiGameplay");
-  }
+TEST_F(WinScreenTest, NextCountsAPlainClaimUpInFractionsOfAFifteenthThenLoadsTheNextLevel) {
+  ShowWin(7, 30, 3);
+  EXPECT_EQ(Counter(), 100);
+  win().NextOnClicked();
+  ExpectCountUp([](int landed) { return 100 + 2 * landed; });
+  Step(2);
+  EXPECT_EQ(game().pLevelCurrent, 8);
+  EXPECT_EQ(Stack().back(), "UiGameplay");
+
+  ShowWin(7, 5, 1);
+  win().NextOnClicked();
+  // A third of a coin per landing, added up in single precision.
+  ExpectCountUp([](int landed) {
+    float running = 0.0f;
+    for (int i = 0; i < landed; ++i) running += 5.0f / 15.0f;
+    return 100 + static_cast<int>(running);
+  });
 }
 
-TEST_F(WinScreenTest, AFailedClaimAdLeavesEverythingAsItWasAndTheWheelTurning) {
+TEST_F(WinScreenTest, AMultipliedClaimPaysTheRestAndCountsUpInWholeCoins) {
+  GrantRewards();
   ShowWin(3, 30, 3);
-  win().ClaimCoinOnClicked();  // no ad service in this scene: not granted
+  win().uiSpinWheel->anim->SetEnabled(false);
+  win().uiSpinWheel->X(2);
+  win().ClaimCoinOnClicked();
+  StepSeconds(0.35f);  // the counter's grow and shrink
+  EXPECT_EQ(SLSystem::pCoin(), 160);
+  EXPECT_EQ(win().coinClaimText->text(), "x60");
+  ExpectCountUp([](int landed) { return 100 + 4 * landed; });
+  auto events = sdk().analytics().events();
+  auto reward = std::find_if(events.begin(), events.end(), [](const auto& e) { return e["name"] == "Reward_003"; });
+  ASSERT_NE(reward, events.end());
+  EXPECT_EQ((*reward)["params"]["pREWARD"], 2);
+}
+
+TEST_F(WinScreenTest, TheWheelPaysTheMultiplierItShowsWhenPressed) {
+  GrantRewards();
+  ShowWin(3, 25, 3);
+  int shown = win().uiSpinWheel->GetMultipleCoin();
+  win().ClaimCoinOnClicked();
+  StepSeconds(0.35f);
+  EXPECT_EQ(SLSystem::pCoin(), 125 + (shown - 1) * 25);
+  EXPECT_FALSE(win().uiSpinWheel->anim->isPlaying()) << "stopped where it was";
+  // 25 x m coins in whole fifteenths: the counter lags, and the end shows the saved total.
+  int perCoin = 25 * shown / 15;
+  ExpectCountUp([perCoin](int landed) { return 100 + perCoin * landed; });
+}
+
+class WinScreenNoFillTest : public WinScreenTest {
+ protected:
+  WinScreenNoFillTest() { adsMode_ = AdsMode::NoFill; }
+};
+
+TEST_F(WinScreenNoFillTest, AFailedClaimAdLeavesEverythingAsItWasAndTheWheelTurningAgain) {
+  ShowWin(3, 30, 3);
+  win().ClaimCoinOnClicked();
+  EXPECT_FALSE(win().uiSpinWheel->anim->isPlaying()) << "held while the ad is asked for";
+  StepSeconds(1.0f);  // the ad service gives up
   EXPECT_EQ(SLSystem::pCoin(), 130);
   EXPECT_EQ(win().coinClaimText->text(), "x30");
   EXPECT_TRUE(win().uiSpinWheel->anim->isPlaying());

@@ -1,0 +1,44 @@
+#include "game/services/IOSTrackingReminderPanel.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/services/AppTrackingListenner.h"
+
+namespace ink {
+
+namespace {
+Ref<IOSTrackingReminderPanel> instance;
+}  // namespace
+
+IOSTrackingReminderPanel* IOSTrackingReminderPanel::Instance() { return instance.get(); }
+
+void IOSTrackingReminderPanel::Start() { instance = this; }
+
+void IOSTrackingReminderPanel::OnDestroy() {
+  if (instance.get() == this) instance.reset();
+}
+
+void IOSTrackingReminderPanel::SetUp() {
+  isSettingsOpenned = false;
+  const char* key = AppTrackingListenner::ATT_POPUP_COUNT_KEY;
+  PlayerPrefs::SetInt(key, PlayerPrefs::GetInt(key, 0) + 1);
+  Show();
+}
+
+void IOSTrackingReminderPanel::OpenSettings() {
+  // This platform has no per-app settings page for tracking; the answer is still asked on return.
+  Log::Info("tracking settings: this platform has no settings page for the app");
+  isSettingsOpenned = true;
+}
+
+void IOSTrackingReminderPanel::OnApplicationFocus(bool focus) {
+  Log::Info("ON FOCUS SETTINGS CHECK {}", focus ? "True" : "False");
+  if (!isSettingsOpenned || !focus) return;
+  if (auto* tracking = AppTrackingListenner::Instance()) tracking->LogConsentAnswer();
+  Hide();
+}
+
+INK_REGISTER_COMPONENT(IOSTrackingReminderPanel)
+
+}  // namespace ink

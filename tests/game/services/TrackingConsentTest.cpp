@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/LogCapture.h"
+#include "engine/platform/Application.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/services/AppTrackingListenner.h"
+#include "game/services/FireBaseManager.h"
+#include "game/services/IOSTrackingPanel.h"
+#include "game/services/IOSTrackingReminderPanel.h"
+#include "tests/game/GameFixture.h"
+
+namespace ink {
+namespace {
+
+// The consent listener with its two panels, hidden, as the game assembles them.
+class TrackingConsentTest : public test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    Application::Reset();
+    scene().CreateGameObject("FireBaseManager").AddComponent<FireBaseManager>();
+    GameObject& root = scene().CreateGameObject("AppTrackingListenner");
+    listener = &root.AddComponent<AppTrackingListenner>();
+    listener->iosTrackingPanel = &Panel<IOSTrackingPanel>(root, "IOSTrackingPanel");
+    listener->iosReminderPanel = &Panel<IOSTrackingReminderPanel>(root, "IOSTrackingReminderPanel");
+  }
+  void TearDown() override {
+    GameFixture::TearDown();
+    Application::Reset();
+  }
+  template <class T>
+  T& Panel(GameObject& parent, const char* name) {
+    GameObject& o = scene().CreateGameObject(name);
+    o.transform().SetParent(&parent.transform());
+    o.SetActive(false);
+    return o.AddComponent<T>();
+  }
+  // The player leaves the app and comes back.
+  void AwayAndBack() {
+    Application::SetFocused(false);
+    Application::SetFocused(true);
+  }
+  bool Shown(const PanelAbstract* panel) { return panel->gameObject().activeSelf(); }
+  int Events(const std::string& name) {
+    int n = 0;
+    for (const auto& e : sdk().analytics().events()) n += e.value("name", "") == name ? 1 : 0;
+    return n;
+  }
+
+  AppTrackingListenner* listener = nullptr;
+  LogCapture log;
+};
+
+TEST_F(TrackingConsentTest, ThePromptIsDormantHere) {
+  listener->ShowPopUp();
+  listener->ShowAskPanel();
+  Step();
+  EXPECT_FALSE(Shown(listener->iosTrackingPanel.get()));
+  EXPECT_FALSE(Shown(listener->iosReminderPanel.get()));
+}
+
+TEST_F(TrackingConsentTest, TheReminderCountsItselfAndLogsTheAnswerOnlyAfterTheSettings) {
+  IOSTrackingReminderPanel& reminder = *listener->iosReminderPanel;
+  reminder.SetUp();
+  Step();
+  EXPECT_EQ(PlayerPrefs::GetInt(AppTrackingListenner::ATT_POPUP_COUNT_KEY), 1);
+  EXPECT_EQ(IOSTrackingReminderPanel::Instance(), &reminder);
+  AwayAndBack();
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "ON FOCUS SETTINGS CHECK False"));
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "ON FOCUS SETTINGS CHECK True"));
+  StepSeconds(1.0f);
+  EXPECT_TRUE(Shown(&reminder)) << "back without the settings: the reminder stays";
+
+  reminder.OpenSettings();
+  AwayAndBack();
+  EXPECT_EQ(Events("ATAllow_001_Allow"), 1);
+  StepSeconds(0.4f);
+  EXPECT_TRUE(Shown(&reminder)) << "it closes with its animation";
+  StepSeconds(0.2f);
+  EXPECT_FALSE(Shown(&reminder));
+}
+
+TEST_F(TrackingConsentTest, TheExplanationLogsARefusalAfterThePrompt) {
+  listener->isTest = true;  // reads as refused
+  PlayerPrefs::SetInt(AppTrackingListenner::ATT_POPUP_COUNT_KEY, 2);
+  IOSTrackingPanel& panel = *listener->iosTrackingPanel;
+  panel.SetUp();
+  Step();
+  panel.ShowDiaglog();
+  AwayAndBack();
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "ON FOCUS CHECK True"));
+  EXPECT_EQ(Events("ATAllow_002_NotAllow"), 1);
+}
+
+}  // namespace
+}  // namespace ink

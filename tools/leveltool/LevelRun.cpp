@@ -1,0 +1,138 @@
+#include "tools/leveltool/LevelRun.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/anim/SkeletonLibrary.h"
+#include "engine/audio/ClipLibrary.h"
+#include "engine/core/AssetPaths.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/tween/TweenManager.h"
+#include "game/drawing/Drawer.h"
+#include "game/progress/SLSystem.h"
+#include "game/scenes/GameSceneLayout.h"
+#include "game/session/GameLayers.h"
+#include "game/session/GameManager.h"
+#include "game/ui/UiGameplay.h"
+
+namespace ink {
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+}
+
+std::string LevelRun::Outcome::summary() const {
+  if (!loaded) return "not loaded";
+  if (!started) return "no line finished";
+  if (won) return fmt::format("won with {} star{} ({:.1f} units of ink)", stars, stars == 1 ? "" : "s", ink);
+  return fmt::format("lost after {:.2f} s", seconds);
+}
+
+void LevelRun::PrepareProcess() {
+  Application::SetHeadless(true);
+  Log::SetConsoleLevel(LogLevel::Warning);
+  GameLayers::Register();
+  ClipLibrary::Shared().LoadFolder(AssetPaths::Resolve("sounds"));
+  SkeletonLibrary::Shared().SetFolder(AssetPaths::Resolve("skeletons"));
+}
+
+LevelRun::LevelRun(Target target, uint64_t seed, bool draw) : target_(std::move(target)) {
+  SceneManager::Reset();
+  TweenManager::Get().Clear();
+  Time::Reset();
+  Input::Reset();
+  Random::InitState(seed);
+  PlayerPrefs::Close();  // a fresh store in memory for every run
+  SLSystem::LoadData();
+  SLSystem::SetLevelCurrentMode(target_.mode, target_.level);
+  if (draw) {
+    renderer_ = Renderer::CreateOffscreen(540, 960);
+    Renderer::SetCurrent(renderer_.get());
+  }
+  Scene& scene = SceneManager::CreateScene("Game");
+  GameSceneLayout::Build(scene, {target_.file, false});
+  if (GameManager* g = game()) g->gameMode = target_.mode;
+  // The level loads over the first frames.
+  for (int i = 0; i < 10 && !loaded(); ++i) Frame();
+}
+
+LevelRun::~LevelRun() {
+  SceneManager::Reset();
+  TweenManager::Get().Clear();
+  Renderer::SetCurrent(nullptr);
+}
+
+GameManager* LevelRun::game() const { return GameManager::Instance(); }
+
+bool LevelRun::loaded() const {
+  GameManager* g = game();
+  return g && g->current;
+}
+
+void LevelRun::Frame() {
+  Input::BeginFrame();
+  if (renderer_) renderer_->BeginFrame();
+  SceneManager::Frame(kFrame);
+}
+
+void LevelRun::Frames(int count) {
+  for (int i = 0; i < count; ++i) Frame();
+}
+
+void LevelRun::DrawLine(const std::vector<Vector2>& points, float unitsPerSecond) {
+  Camera* camera = Camera::main();
+  if (points.empty() || !camera) return;
+  auto screen = [camera](Vector2 world) { return camera->WorldToScreenPoint(world).xy(); };
+  Input::PressPointer(screen(points.front()));
+  Frame();
+  for (size_t i = 1; i < points.size(); ++i) {
+    float length = Vector2::Distance(points[i - 1], points[i]);
+    int steps = std::max(1, static_cast<int>(std::ceil(length / unitsPerSecond / kFrame)));
+    for (int s = 1; s <= steps; ++s) {
+      Input::MovePointer(screen(Vector2::Lerp(points[i - 1], points[i], static_cast<float>(s) / steps)));
+      Frame();
+    }
+  }
+  Input::ReleasePointer(screen(points.back()));
+  Frame();
+}
+
+LevelRun::Outcome LevelRun::Finish(float maxSeconds) {
+  Outcome out;
+  GameManager* g = game();
+  out.loaded = loaded();
+  if (!g || !out.loaded) return out;
+  out.started = g->IsStartGame();
+  if (!out.started) return out;
+  int frames = 0;
+  while (g->State() == STATE::INGAME && frames < static_cast<int>(maxSeconds / kFrame)) {
+    Frame();
+    ++frames;
+  }
+  out.seconds = static_cast<float>(frames) * kFrame;
+  out.won = g->State() == STATE::ENDGAME && g->isFinishGame;
+  if (auto* hud = UiGameplay::Instance()) out.stars = hud->GetStarCurrent();
+  if (auto* drawer = Drawer::Instance()) out.ink = drawer->GetLength();
+  return out;
+}
+
+bool LevelRun::Screenshot(float seconds, const std::filesystem::path& file, std::string& error) {
+  if (!renderer_) {
+    error = "this run does not draw";
+    return false;
+  }
+  Frames(std::max(1, static_cast<int>(seconds / kFrame)));
+  return renderer_->Capture().SavePng(file, error);
+}
+
+}  // namespace ink
