@@ -40,13 +40,16 @@ void ParticleSystem::Emit(int count) {
   float up = transform().rotation() + 90.0f;
   // On the canvas y points down, so "up" is the negative y axis there.
   float ySign = space == ParticleSpace::Screen ? -1.0f : 1.0f;
+  // A scaled emitter makes a bigger burst: wider, faster and with bigger particles.
+  Vector3 lossy = transform().lossyScale();
+  float scale = std::max(std::abs(lossy.x), std::abs(lossy.y));
   for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
     float angle = (up + Random::Range(-0.5f, 0.5f) * spread) * Mathf::Deg2Rad;
     Vector2 dir{std::cos(angle), std::sin(angle) * ySign};
-    Vector2 offset = emitRadius > 0.0f ? Random::insideUnitCircle() * emitRadius : Vector2{};
+    Vector2 offset = emitRadius > 0.0f ? Random::insideUnitCircle() * (emitRadius * scale) : Vector2{};
     float lifetime = std::max(Pick(startLifetime), 1e-3f);
-    particles_.push_back({Vector2(origin.x, origin.y) + offset, dir * Pick(startSpeed), 0.0f, lifetime,
-                          Pick(startSize)});
+    particles_.push_back({Vector2(origin.x, origin.y) + offset, dir * (Pick(startSpeed) * scale), 0.0f, lifetime,
+                          Pick(startSize) * scale});
   }
 }
 

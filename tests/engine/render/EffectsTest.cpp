@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SplineShapeRenderer.h"
-#include "engine/render/Image.h"
+#include "engine/render/Tessellator.h"
 #include "engine/render/TextCache.h"
 #include "tests/support/HeadlessScene.h"
 
@@ -45,6 +50,38 @@ TEST_F(EffectsTest, ParticleRateAndCapHold) {
   EXPECT_NEAR(p.particleCount(), 30, 1);
   StepSeconds(1.0f);
   EXPECT_EQ(p.particleCount(), 50);
+}
+
+// How far from the origin the drawn particles reach, in units (drawn 100 pixels per unit, so the
+// anti-aliased fringe hardly counts).
+float DrawnReach(const ParticleSystem& p) {
+  DrawList list;
+  Tessellator tessellator(list);
+  p.DrawParticles(tessellator, Affine2D{100, 0, 0, 100, 0, 0}, 100.0f, Color::white());
+  float reach = 0.0f;
+  for (const Vertex& v : list.vertices()) reach = std::max(reach, std::hypot(v.x, v.y) / 100.0f);
+  return reach;
+}
+
+TEST_F(EffectsTest, AScaledEmitterMakesABiggerBurst) {
+  float reach[2];
+  for (int i = 0; i < 2; ++i) {
+    GameObject& o = scene().CreateGameObject("Puff");
+    o.transform().SetLocalScale(i == 0 ? Vector3::one() : Vector3(1.5f, 1.5f, 1.0f));
+    auto& p = o.AddComponent<ParticleSystem>();
+    p.bursts = {{0.0f, 1}};
+    p.spread = 0.0f;
+    p.startSpeed = {2.0f, 2.0f};
+    p.startSize = {0.4f, 0.4f};
+    p.startLifetime = {5.0f, 5.0f};
+    p.endColor = Color::white();
+    Step();
+    StepSeconds(0.5f);
+    reach[i] = DrawnReach(p);
+    o.SetActive(false);
+  }
+  EXPECT_GT(reach[0], 0.0f);
+  EXPECT_NEAR(reach[1] / reach[0], 1.5f, 0.05f);
 }
 
 TEST_F(EffectsTest, SplineShapeFollowsItsSplineAndRebuildsAfterChanges) {
