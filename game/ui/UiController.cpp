@@ -240,7 +240,7 @@ void UiController::ShowPopupUnlockModeHalloween(int pCoin, int pLevel, int coinC
   Ref<UiController> self(this);
   // The popup closes itself before either answer runs.
   popup->RequestMessage(
-      "HALLOWEEN MODE is open!\nSpooky new levels are waiting for you.",
+      "HALLOWEEN MODE\nis open!\nSpooky new levels are waiting.",
       [self] {
         if (!self) return;
         if (auto* stack = UiPanelController::Instance()) stack->ClearPanel();

@@ -98,7 +98,9 @@ TEST_F(PlayPopupsTest, TheLoseScreenLogsTheLossAndOffersReplayAfterTheRest) {
   // Four parts 0.2 s apart, then 1.5 s more for replay.
   StepSeconds(0.85f);
   for (auto& part : lose().canvasGroups) {
-    if (part.get() != &replay) EXPECT_NEAR(part->alpha(), 1.0f, 1e-3f) << part->gameObject().name();
+    if (part.get() != &replay) {
+      EXPECT_NEAR(part->alpha(), 1.0f, 1e-3f) << part->gameObject().name();
+    }
   }
   StepSeconds(1.3f);
   EXPECT_FALSE(replay.interactable());

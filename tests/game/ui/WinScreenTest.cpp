@@ -49,7 +49,9 @@ class WinScreenTest : public test::ScreensFixture {
     while (Shown(win()) && seenLandings < CoinMoveController::kPoolSize) {
       Step();
       seenLandings = CoinsLanded();
-      if (seenLandings > 0) ASSERT_EQ(Counter(), expected(seenLandings)) << seenLandings << " landed";
+      if (seenLandings > 0) {
+        ASSERT_EQ(Counter(), expected(seenLandings)) << seenLandings << " landed";
+      }
     }
     ASSERT_TRUE(StepUntil([&] { return !Shown(win()); }, 2.0f));
     EXPECT_EQ(Counter(), SLSystem::pCoin()) << "the end shows the saved total";
