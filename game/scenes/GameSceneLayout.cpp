@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ParticleEffect.h"
 #include "engine/ui/RectTransform.h"
+#include "game/actors/ActorTuning.h"
 #include "game/drawing/Drawer.h"
 #include "game/presentation/FPSCounter_KV.h"
 #include "game/presentation/ResolutionMatch.h"
@@ -81,7 +82,8 @@ void BuildView(Scene& scene) {
   GameObject& graphObject = scene.CreateGameObject("AstarPath");
   auto& graph = graphObject.AddComponent<GridGraph>();
   graph.FitToView({0, 0}, {2.0f * halfHeight * aspect, 2.0f * halfHeight});
-  graph.obstacleMask = -1;
+  graph.obstacleMask = ActorTuning::BEE_OBSTACLE_LAYERS;
+  graph.collisionDiameter = ActorTuning::BEE_CLEARANCE;
   graphObject.AddComponent<PhysicsObstacleFeed>();
 }
 
@@ -153,6 +155,10 @@ void BuildScreens(Scene& scene) {
     return MessageScreens::BuildMessage(*rect, "Message", "OK").gameObject();
   });
   BuildEffects(root, hub);
+
+  // Until the home screen exists, play starts on the play screen, over the start screen.
+  hud.gameObject().SetActive(true);
+  panels.PushPanel(hud);
 }
 
 }  // namespace

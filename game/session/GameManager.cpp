@@ -68,10 +68,7 @@ void GameManager::Start() {
   } else {
     dataLevel.Generate();
   }
-  if (startAtReachedLevel) {
-    if (auto* screens = UiController::Instance()) screens->ShowGameplay();
-    LoadLevel(levelEditor ? 1 : SLSystem::GetLevelCurrentMode(gameMode), true, false);
-  }
+  if (startAtReachedLevel) LoadLevel(levelEditor ? 1 : SLSystem::GetLevelCurrentMode(gameMode), true, false);
 }
 
 void GameManager::LoadLevel(int pLevel, bool canRandom, bool isReplay) {
@@ -213,6 +210,7 @@ void GameManager::OnClockEnd() {
     SLSystem::SetLevelCurrentMode(gameMode, pLevelCurrent + 1);
   }
   SoundManager::updateSoundEvent.Raise(false);
+  if (LevelManager* level = current.get()) level->SetWinGame();
   EndGame();
   StartCoroutine(WaitForAction(kWinLaughDelay, [] {
     if (auto* s = SoundManager::Instance()) s->PlaySfx(s->sfxWinLose, s->wumbleTrollLaugh);
@@ -224,6 +222,11 @@ void GameManager::EndGame() {
   if (auto* sound = SoundManager::Instance()) {
     sound->ActiveBugSound(false);
     sound->FadeAudio(sound->bgmMusic, 0.5f);
+  }
+  if (LevelManager* level = current.get()) {
+    level->EndGame();
+    level->DeActiveMainCharacter();
+    level->StopBeesMovement();
   }
 }
 
@@ -254,8 +257,13 @@ void GameManager::LoseGame() {
   state = STATE::ENDGAME;
   if (auto* sound = SoundManager::Instance()) sound->FadeAudio(sound->bgmMusic, 0.5f);
   if (Drawer* drawer = Drawer::Instance()) drawer->PauseLine();
-  StartCoroutine(WaitForAction(kLoseScreenDelay, [] {
+  if (LevelManager* level = current.get()) level->EndGame();
+  StartCoroutine(WaitForAction(kLoseScreenDelay, [this] {
     ScreenAds::ShowInterstitialOrConsent();
+    if (LevelManager* level = current.get()) {
+      level->DeActiveMainCharacter();
+      level->StopBeesMovement();
+    }
     if (auto* sound = SoundManager::Instance()) {
       sound->StopSfx(sound->sfxGameplay);
       sound->ActiveBugSound(false);
@@ -311,8 +319,6 @@ void GameManager::ShowPlayScreenAlone() {
   if (auto* screens = UiController::Instance()) screens->ShowGameplay();
 }
 
-bool GameManager::IsDeadAllBee() const { return true; }
-
 void GameManager::ShowHint() {
   if (!current) {
     Log::Error("No level created!!");
@@ -346,6 +352,21 @@ bool GameManager::IsGraphScanning() const {
 bool GameManager::IsPathAvailable(Vector2 from, Vector2 to) const {
   GridGraph* graph = Graph();
   return graph && graph->IsPathPossible(graph->GetNearest(from), graph->GetNearest(to));
+}
+
+bool GameManager::CheckFindPath(Vector2 from) const {
+  LevelManager* level = current.get();
+  return level && level->CheckFindPathWumble(from);
+}
+
+Transform* GameManager::GetTeleportAvailable(Vector2 from) const {
+  LevelManager* level = current.get();
+  return level ? level->GetTeleportAvailable(from) : nullptr;
+}
+
+bool GameManager::IsDeadAllBee() const {
+  LevelManager* level = current.get();
+  return !level || level->IsDeadAllBee();
 }
 
 INK_REGISTER_COMPONENT(GameManager)

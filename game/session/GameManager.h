@@ -16,6 +16,7 @@ namespace ink {
 
 class GridGraph;
 class LevelManager;
+class Transform;
 
 // Plays one level at a time: loads it by number and mode, starts play when the line is drawn,
 // decides between the clock's end (a win) and a character's death (a loss), saves the stars and
@@ -93,6 +94,10 @@ class GameManager final : public Singleton<GameManager> {
   bool IsGraphScanning() const;
   // Whether the graph connects the nodes nearest the two points (z ignored).
   bool IsPathAvailable(Vector2 from, Vector2 to) const;
+  // Whether a path joins `from` with any character of the level.
+  bool CheckFindPath(Vector2 from) const;
+  // A teleport of the level reachable from `from`, for the length of a call; null when none is.
+  Transform* GetTeleportAvailable(Vector2 from) const;
   // Whether every hive of the level has lost all its bees (true without a level).
   bool IsDeadAllBee() const;
 

@@ -4,12 +4,28 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "game/actors/EnemiesSpawn.h"
+#include "game/actors/MainCharacter.h"
 #include "game/drawing/HintLineObj.h"
+#include "game/level_objects/ObjectBase.h"
 #include "game/session/GameManager.h"
 #include "game/session/LevelPaths.h"
 
 namespace ink {
+
+namespace {
+
+// The components T on the level's active objects, in tree order.
+template <class T>
+std::vector<Ref<T>> GatherActive(const GameObject& root) {
+  std::vector<Ref<T>> found;
+  for (T* component : root.GetComponentsInChildren<T>()) found.emplace_back(component);
+  return found;
+}
+
+}  // namespace
 
 void LevelManager::Reflect(FieldVisitor& v) {
   v.Field("gameMode", gameMode);
@@ -37,8 +53,17 @@ void LevelManager::Load(int level) {
     std::string designer = LevelPaths::DesignerDrawData(supportLevel, level);
     if (Resources::Exists(designer)) pencilLengthSO = DataAsset::Load<PencilLengthSO>(designer, error);
   }
-  hintLineLevel = GetComponentInChildren<HintLineObj>();
+  Gather();
   HideHintLevel();
+}
+
+void LevelManager::Gather() {
+  mainCharacter = GatherActive<MainCharacter>(gameObject());
+  enemiesHomes = GatherActive<EnemiesSpawn>(gameObject());
+  allObjectsInGame = GatherActive<ObjectBase>(gameObject());
+  hintLineLevel = GetComponentInChildren<HintLineObj>();
+  teleportObjects.clear();
+  warnedNoTarget_ = false;
 }
 
 void LevelManager::ShowHintLevel() {
@@ -49,7 +74,94 @@ void LevelManager::HideHintLevel() {
   if (HintLineObj* hint = hintLineLevel.get()) hint->DisableHint();
 }
 
-void LevelManager::StartGame() { isStartGame = true; }
+void LevelManager::StartGame() {
+  isStartGame = true;
+  for (const Ref<EnemiesSpawn>& hive : enemiesHomes) {
+    if (EnemiesSpawn* h = hive.get()) h->StartGame(gameMode);
+  }
+  for (const Ref<MainCharacter>& character : mainCharacter) {
+    if (MainCharacter* c = character.get()) c->Active();
+  }
+  for (const Ref<ObjectBase>& object : allObjectsInGame) {
+    if (ObjectBase* o = object.get()) o->StartGame();
+  }
+}
+
+void LevelManager::EndGame() {
+  for (const Ref<ObjectBase>& object : allObjectsInGame) {
+    if (ObjectBase* o = object.get()) o->EndGame();
+  }
+}
+
+void LevelManager::DeActiveMainCharacter() {
+  for (const Ref<MainCharacter>& character : mainCharacter) {
+    if (MainCharacter* c = character.get()) c->DeActive();
+  }
+}
+
+void LevelManager::StopBeesMovement() {
+  for (const Ref<EnemiesSpawn>& hive : enemiesHomes) {
+    if (EnemiesSpawn* h = hive.get()) h->StopEnemies();
+  }
+}
+
+void LevelManager::SetWinGame() {
+  for (const Ref<MainCharacter>& character : mainCharacter) {
+    if (MainCharacter* c = character.get()) c->Win();
+  }
+}
+
+void LevelManager::ChangeAnimScare() {
+  for (const Ref<MainCharacter>& character : mainCharacter) {
+    if (MainCharacter* c = character.get()) c->Scare();
+  }
+}
+
+void LevelManager::MainCharacterLaugh() {
+  for (const Ref<MainCharacter>& character : mainCharacter) {
+    if (MainCharacter* c = character.get()) c->Idle();
+  }
+}
+
+Transform* LevelManager::GetTarget() const {
+  if (mainCharacter.empty()) {
+    if (!warnedNoTarget_) Log::Warning("level '{}' has no character for the bees to chase", gameObject().name());
+    warnedNoTarget_ = true;
+    return nullptr;
+  }
+  auto index = static_cast<size_t>(Random::Range(0, static_cast<int>(mainCharacter.size())));
+  const Ref<MainCharacter>& pick = mainCharacter[index];
+  return pick ? &pick->transform() : nullptr;
+}
+
+bool LevelManager::IsDeadAllBee() const {
+  for (const Ref<EnemiesSpawn>& hive : enemiesHomes) {
+    if (EnemiesSpawn* h = hive.get(); h && !h->IsDeadAllBee()) return false;
+  }
+  return true;
+}
+
+bool LevelManager::CheckFindPathWumble(Vector2 from) const {
+  GameManager* game = GameManager::Instance();
+  if (!game) return false;
+  for (const Ref<MainCharacter>& character : mainCharacter) {
+    if (MainCharacter* c = character.get(); c && game->IsPathAvailable(from, c->transform().position().xy())) {
+      return true;
+    }
+  }
+  return false;
+}
+
+Transform* LevelManager::GetTeleportAvailable(Vector2 from) const {
+  GameManager* game = GameManager::Instance();
+  if (!game) return nullptr;
+  std::vector<Transform*> reachable;
+  for (const Ref<Transform>& teleport : teleportObjects) {
+    if (Transform* t = teleport.get(); t && game->IsPathAvailable(from, t->position().xy())) reachable.push_back(t);
+  }
+  if (reachable.empty()) return nullptr;
+  return reachable[static_cast<size_t>(Random::Range(0, static_cast<int>(reachable.size())))];
+}
 
 void LevelManager::Update() {
   GameManager* game = GameManager::Instance();

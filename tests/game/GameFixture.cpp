@@ -1,5 +1,6 @@
 #include "tests/game/GameFixture.h"
 
+#include "engine/anim/SkeletonLibrary.h"
 #include "engine/core/AssetPaths.h"
 #include "engine/core/Time.h"
 #include "engine/platform/sdk/MainThreadQueue.h"
@@ -27,6 +28,7 @@ void GameFixture::SetUp() {
   HeadlessScene::SetUp();
   GameLayers::Register();
   MainThreadQueue::Clear();
+  SkeletonLibrary::Shared().SetFolder(AssetPaths::Resolve("skeletons"));
   SLSystem::LoadData();
   RestartSdk(AdsConfig::Load(AssetPaths::root(), prefs_.dir(), AdsMode::Fill));
 }

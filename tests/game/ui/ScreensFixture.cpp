@@ -61,7 +61,6 @@ void ScreensFixture::TearDown() {
 UiPanelController& ScreensFixture::panels() { return *UiPanelController::Instance(); }
 
 void ScreensFixture::Play(int level) {
-  hub().ShowGameplay();
   game().LoadLevel(level, false, false);
   Step(2);
 }

@@ -30,7 +30,7 @@ class ScreensFixture : public GameFixture {
   UiController& hub() { return *hub_; }
   GameManager& game() { return *game_; }
   UiPanelController& panels();
-  // Loads a level of the current mode and lets its load finish, on the play screen.
+  // Loads a level of the current mode and lets its load finish.
   void Play(int level);
   // The names of the screens on the stack, from the bottom.
   std::vector<std::string> Stack();

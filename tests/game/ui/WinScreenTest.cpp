@@ -30,6 +30,7 @@ class WinScreenTest : public test::ScreensFixture {
   // 100 before the level and the claim is already in the saved total.
   void ShowWin(int level, int claim, int star, float seconds = 3.0f) {
     panels().ClearPanel();
+    hub().ShowGameplay();
     Play(level);
     SLSystem::SetPCoin(100 + claim);
     panels().PushPanel(win());

@@ -1,0 +1,101 @@
+#include "game/actors/MainCharacter.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/actors/MainCharacterVisual.h"
+#include "game/presentation/SoundManager.h"
+#include "game/session/GameManager.h"
+#include "game/ui/UiController.h"
+
+namespace ink {
+
+namespace {
+
+void PlayHurtSound() {
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx(sound->sfxGameplay, sound->wumble_hurt);
+}
+
+}  // namespace
+
+void MainCharacter::Reflect(FieldVisitor& v) {
+  v.Field("myRb", myRb);
+  v.Field("visualCharacter", visualCharacter);
+}
+
+void MainCharacter::Start() {
+  if (Rigidbody2D* body = myRb.get()) {
+    body->SetBodyType(RigidbodyType2D::Kinematic);
+    body->SetVelocity(Vector2::zero());
+  }
+}
+
+void MainCharacter::Active() {
+  if (Rigidbody2D* body = myRb.get()) body->SetBodyType(RigidbodyType2D::Dynamic);
+}
+
+void MainCharacter::DeActive() {
+  if (Rigidbody2D* body = myRb.get()) {
+    body->SetBodyType(RigidbodyType2D::Kinematic);
+    body->SetVelocity(Vector2::zero());
+    body->SetAngularVelocity(0.0f);
+  }
+}
+
+void MainCharacter::DeadAction(DieReason die) {
+  if (isDead) return;
+  Dead();
+  GameManager* game = GameManager::Instance();
+  if (game && game->State() != STATE::ENDGAME) game->LogEventDie(die);
+  Lose();
+}
+
+void MainCharacter::Dead() {
+  isDead = true;
+  if (MainCharacterVisual* visual = visualCharacter.get()) visual->DeadBee();
+  PlayHurtSound();
+}
+
+void MainCharacter::Lose() {
+  if (UiController* screens = UiController::Instance()) screens->LoseShow();
+}
+
+void MainCharacter::BeeKick() {
+  if (isRunBeeKickAnim || isDead || isRunBeeHurtedAnim) return;
+  isRunBeeKickAnim = true;
+  if (MainCharacterVisual* visual = visualCharacter.get()) visual->BeeKickAnim();
+}
+
+void MainCharacter::BeeHurted() {
+  if (isRunBeeHurtedAnim || isDead) return;
+  isRunBeeHurtedAnim = true;
+  if (MainCharacterVisual* visual = visualCharacter.get()) visual->BeeHurted();
+  PlayHurtSound();
+}
+
+void MainCharacter::Scare() {
+  if (isRunScareAnim || isDead || isRunBeeHurtedAnim || isRunBeeKickAnim) return;
+  isRunScareAnim = true;
+  if (MainCharacterVisual* visual = visualCharacter.get()) visual->ScareAnim();
+}
+
+void MainCharacter::Win() {
+  if (isRunWinAnim || isDead) return;
+  isRunWinAnim = true;
+  if (MainCharacterVisual* visual = visualCharacter.get()) visual->WinAnim();
+}
+
+void MainCharacter::Idle() {
+  if (isDead || isRunBeeHurtedAnim || isRunBeeKickAnim) return;
+  isRunScareAnim = false;
+  if (MainCharacterVisual* visual = visualCharacter.get()) visual->IdleAnim();
+}
+
+void MainCharacter::DeadSprite() {
+  if (isRunDeathAnim || isDead) return;
+  isRunDeathAnim = true;
+  if (MainCharacterVisual* visual = visualCharacter.get()) visual->DeadBee();
+}
+
+INK_REGISTER_COMPONENT(MainCharacter)
+
+}  // namespace ink

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/PrefabLoader.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipLibrary.h"
+#include "engine/core/AssetPaths.h"
+#include "engine/pathfinding/GridGraph.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Screen.h"
+#include "engine/tween/TweenManager.h"
+#include "game/actors/ActorTuning.h"
+#include "game/actors/EnemiesSpawn.h"
+#include "game/actors/EnemyCharacter.h"
+#include "game/actors/EnemyMovement.h"
+#include "game/actors/MainCharacter.h"
+#include "game/drawing/Drawer.h"
+#include "game/presentation/SoundManager.h"
+#include "game/scenes/GameSceneLayout.h"
+#include "game/services/FireBaseManager.h"
+#include "game/session/GameLayers.h"
+#include "game/session/GameManager.h"
+#include "game/session/LevelManager.h"
+#include "game/session/PoolingSystem.h"
+#include "game/ui/UiController.h"
+#include "game/ui/UiGameplay.h"
+#include "game/ui/UiPanelController.h"
+#include "tests/game/GameFixture.h"
+
+namespace ink::test {
+
+// The game scene as the game builds it, on a 540 x 960 screen (the world 10.8 x 19.2 around the
+// origin), with the analytics service. Levels are written inline
+// with the shipped templates and loaded as the session controller loads one.
+class ActorScene : public GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    ClipLibrary::Shared().LoadFolder(AssetPaths::Resolve("sounds"));
+    Screen::SetSize(540, 960);
+    scene().CreateGameObject("Services").AddComponent<FireBaseManager>();
+    GameSceneLayout::Build(scene(), {});
+    game = scene().FindObjectOfType<GameManager>();
+    game->startAtReachedLevel = false;
+    drawer = scene().FindObjectOfType<Drawer>();
+    Step();
+    graph = scene().FindObjectOfType<GridGraph>();
+    sound = SoundManager::Instance();
+    pools = PoolingSystem::Instance();
+    panels = UiPanelController::Instance();
+    hud = UiController::Instance()->gameplayUi.get();
+  }
+  void TearDown() override {
+    TweenManager::Get().Clear();
+    Screen::SetSize(render::DEFAULT_TARGET_WIDTH, render::DEFAULT_TARGET_HEIGHT);
+    GameFixture::TearDown();
+  }
+
+  // A level made of these objects (a JSON list), loaded as the session controller loads one.
+  LevelManager& Level(const std::string& children) {
+    LoadError error;
+    auto document = nlohmann::json::parse(R"({"name": "Test level", "components": [{"type": "LevelManager"}],
+                                               "children": )" + children + "}");
+    GameObject* root = PrefabLoader::InstantiateJson(document, "test level", scene(), {}, error);
+    EXPECT_NE(root, nullptr) << error.ToString();
+    if (!root) root = &scene().CreateGameObject("Broken level");
+    auto* level = root->GetComponent<LevelManager>();
+    if (!level) level = &root->AddComponent<LevelManager>();
+    game->current = level;
+    level->SetGameMode(game->gameMode);
+    level->Load(0);
+    UiController::Instance()->LoadUi(1, GameManager::kInkCapacity);
+    Step();
+    return *level;
+  }
+  // Play starts as when the line is lifted, without a line.
+  void Play() {
+    game->StartGame();
+    Step();
+  }
+  // Draws a line through the points in world units and lifts the finger, which starts play.
+  void DrawLine(const std::vector<Vector2>& points) {
+    drawer->StartDraw(points.front());
+    for (size_t i = 1; i < points.size(); ++i) {
+      Vector2 from = points[i - 1];
+      Vector2 to = points[i];
+      int steps = std::max(1, static_cast<int>(Vector2::Distance(from, to) / 0.1f));
+      for (int s = 1; s <= steps && !drawer->isFinished; ++s) {
+        drawer->Drawing(Vector2::Lerp(from, to, static_cast<float>(s) / static_cast<float>(steps)));
+      }
+    }
+    if (!drawer->isFinished) drawer->EndDraw();
+    Step();
+  }
+
+  MainCharacter& Character(int i = 0) { return *game->current->mainCharacter.at(static_cast<size_t>(i)); }
+  EnemiesSpawn& Hive(int i = 0) { return *game->current->enemiesHomes.at(static_cast<size_t>(i)); }
+  EnemyMovement& Bee(int i, int hive = 0) { return *Hive(hive).listEnemies.at(static_cast<size_t>(i))->enemyMovemnt; }
+  // The clips the gameplay channel sounds now.
+  std::vector<std::string> GameplayClips() const {
+    std::vector<std::string> clips;
+    for (const auto& voice : sound->sfxGameplay->voices()) clips.push_back(voice.clip);
+    return clips;
+  }
+  // How many analytics events of that name were logged.
+  int EventCount(const std::string& name) {
+    int count = 0;
+    for (const auto& e : sdk().analytics().events()) count += e["name"] == name;
+    return count;
+  }
+  // The scale of every smoke puff in the scene.
+  std::vector<float> SmokeScales() {
+    std::vector<float> scales;
+    for (ParticleSystem* p : scene().FindObjectsOfType<ParticleSystem>()) {
+      if (p->gameObject().name() == "Smoke") scales.push_back(p->transform().localScale().x);
+    }
+    return scales;
+  }
+
+  GridGraph* graph = nullptr;
+  SoundManager* sound = nullptr;
+  PoolingSystem* pools = nullptr;
+  Drawer* drawer = nullptr;
+  UiGameplay* hud = nullptr;
+  UiPanelController* panels = nullptr;
+  GameManager* game = nullptr;
+};
+
+}  // namespace ink::test

@@ -1,0 +1,163 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/LogCapture.h"
+#include "engine/core/Time.h"
+#include "engine/pathfinding/Path.h"
+#include "engine/pathfinding/Seeker.h"
+#include "game/drawing/LineDraw.h"
+#include "game/ui/UiPanel.h"
+#include "tests/game/actors/ActorScene.h"
+
+namespace ink {
+namespace {
+
+constexpr const char* kGroundAndCharacter =
+    R"({"name": "Ground", "tag": "Map", "layer": "Map", "position": [0, -5],
+        "components": [{"type": "BoxCollider2D", "size": [12, 2]}]},
+       {"template": "Templates/Wumble", "position": [0, -3.4]})";
+
+class BeeTest : public test::ActorScene {
+ protected:
+  // The ground, a character on it and a hive of `bees` high on the left, play started.
+  void Start(int bees) {
+    Level(fmt::format(R"([{}, {{"template": "Templates/Hive", "position": [-3, 6],
+                                 "components": [{{"type": "EnemiesSpawn", "numberOfEnemies": {}}}]}}])",
+                      kGroundAndCharacter, bees));
+    Play();
+  }
+  Vector2 At(EnemyMovement& bee) { return bee.transform().position().xy(); }
+};
+
+TEST_F(BeeTest, AtThePathsLastWaypointABeeReplansFromNearItself) {
+  Start(1);
+  EnemyMovement& bee = Bee(0);
+  const Path* launch = bee.path();
+  ASSERT_NE(launch, nullptr);
+  Vector3 last = launch->vectorPath.back();
+  Vector2 before;
+  for (int frame = 0; frame < 120 && bee.path() == launch; ++frame) {
+    before = At(bee);
+    Step();
+  }
+  ASSERT_NE(bee.path(), launch) << "no new path after the launch";
+  EXPECT_LT(Vector2::Distance(before, last.xy()), ActorTuning::WAYPOINT_RADIUS) << "asked on reaching the end";
+  Vector2 start = bee.path()->startPoint;
+  EXPECT_LE(Vector2::Distance(start, before), ActorTuning::REPLAN_START_RADIUS);
+  EXPECT_NE(start, before) << "from a random point near the bee";
+  EXPECT_EQ(bee.path()->endPoint, Character().transform().position().xy()) << "the way to the character is open";
+}
+
+TEST_F(BeeTest, WithTheCharacterWalledInBeesAimAtItFourTimesInFiveAndElseAtTheLine) {
+  Level(fmt::format(R"([{}, {{"template": "Templates/Hive", "position": [0, 6],
+                               "components": [{{"type": "EnemiesSpawn", "numberOfEnemies": 1}}]}}])",
+                    kGroundAndCharacter));
+  // An arch over the character with its feet on the ground, frozen where it is drawn.
+  DrawLine({{-1.2f, -3.85f}, {-1.2f, -1.8f}, {1.2f, -1.8f}, {1.2f, -3.85f}});
+  LineDraw* line = drawer->currentLine.get();
+  ASSERT_NE(line, nullptr);
+  line->PauseLine();
+  Character().DeActive();
+  game->RescanGraph();
+  EnemyMovement& bee = Bee(0);
+  ASSERT_FALSE(game->CheckFindPath(At(bee)));
+
+  Vector2 character = Character().transform().position().xy();
+  auto onLine = [&](Vector2 p) {
+    for (const Vector3& q : line->listPoints) {
+      if (Vector2::Distance(p, q.xy() + line->transform().position().xy()) < 1e-4f) return true;
+    }
+    return false;
+  };
+  int atCharacter = 0, atLine = 0, other = 0;
+  const Path* seen = bee.path();
+  for (int frame = 0; frame < 240; ++frame) {
+    if (bee.seeker->IsDone()) bee.StartFinding(false);
+    Step();
+    if (bee.path() == seen) continue;
+    seen = bee.path();
+    Vector2 end = seen->endPoint;
+    if (end == character) ++atCharacter;
+    else if (onLine(end)) ++atLine;
+    else ++other;
+  }
+  int aims = atCharacter + atLine + other;
+  ASSERT_GE(aims, 100);
+  EXPECT_EQ(other, 0);
+  EXPECT_NEAR(static_cast<float>(atCharacter) / static_cast<float>(aims), 0.8f, 0.08f)
+      << atCharacter << " at the character, " << atLine << " at the line";
+}
+
+TEST_F(BeeTest, BumpsPauseSteeringForATenthOfARealSecondAndEverySecondOneReplans) {
+  Start(1);
+  EnemyMovement& bee = Bee(0);
+  Step(3);
+  Time::SetTimeScale(0.5f);  // the drift runs on real time
+  GameObject& wall = scene().CreateGameObject("Wall");
+  wall.SetLayer(GameLayers::MAP);
+  wall.transform().SetPosition(At(bee) + Vector2(0.45f, 0));
+  wall.AddComponent<BoxCollider2D>().SetSize({0.3f, 3.0f});
+  for (int frame = 0; frame < 60 && !bee.isPushback; ++frame) Step();
+  ASSERT_TRUE(bee.isPushback) << "the bee never met the wall";
+  EXPECT_EQ(bee.countingCollideWithObstacle, 1);
+  const Path* held = bee.path();
+  Step(4);  // the frame it met the wall counts: 0.083 s of real time
+  EXPECT_TRUE(bee.isPushback);
+  Step(2);  // 0.117 s of real time, 0.058 s of game time
+  EXPECT_FALSE(bee.isPushback);
+
+  // Steering takes it back into the wall, whose nodes the graph has not seen yet.
+  for (int frame = 0; frame < 60 && bee.countingCollideWithObstacle == 1; ++frame) Step();
+  EXPECT_EQ(bee.countingCollideWithObstacle, 0) << "the second bump";
+  Step();
+  EXPECT_NE(bee.path(), held) << "re-planned";
+  Time::SetTimeScale(1.0f);
+}
+
+TEST_F(BeeTest, SpikesKillABeeInAPuffWithABangButNotUnderAPopup) {
+  Level(fmt::format(R"([{}, {{"template": "Templates/Spikes", "position": [3, -4]}},
+                        {{"template": "Templates/Hive", "position": [-3, 6],
+                          "components": [{{"type": "EnemiesSpawn", "numberOfEnemies": 2}}]}}])",
+                    kGroundAndCharacter));
+  Play();
+  auto touchSpikes = [&](EnemyMovement& bee) {
+    bee.transform().SetPosition({3.0f, -3.6f, 0.0f});
+    Step(3);
+  };
+  touchSpikes(Bee(0));
+  EXPECT_FALSE(Bee(0).gameObject().activeSelf());
+  EXPECT_EQ(SmokeScales(), std::vector<float>{ActorTuning::BEE_DEATH_SMOKE_SCALE});
+  EXPECT_EQ(GameplayClips(), std::vector<std::string>{"explosion_death"});
+
+  sound->StopSfx(sound->sfxGameplay);
+  UiPanel& popup = scene().CreateGameObject("Popup").AddComponent<UiPanel>();
+  panels->PushPanel(popup);
+  touchSpikes(Bee(1));
+  EXPECT_FALSE(Bee(1).gameObject().activeSelf());
+  EXPECT_EQ(SmokeScales().size(), 1u) << "no puff under the popup";
+  EXPECT_TRUE(GameplayClips().empty()) << "and no sound";
+}
+
+TEST_F(BeeTest, TheBuzzStopsWithTheLastBeeAndRestingSparesTheDead) {
+  Start(3);
+  EXPECT_TRUE(sound->sfxBugSound->isPlaying());
+  LogCapture log;
+  Bee(0).DeadAction(DieReason::Laser);
+  Bee(1).DeadAction(DieReason::Boomb);
+  EXPECT_TRUE(sound->sfxBugSound->isPlaying()) << "one bee still flies";
+  EXPECT_FALSE(game->IsDeadAllBee());
+
+  Hive().StopEnemies();
+  EXPECT_FALSE(Bee(0).gameObject().activeSelf()) << "the dead stay gone";
+  EXPECT_EQ(Bee(2).myRb->bodyType(), RigidbodyType2D::Kinematic);
+  EXPECT_EQ(Bee(2).myRb->velocity(), Vector2::zero());
+  EXPECT_FALSE(Bee(2).isStartGame);
+
+  Bee(2).DeadAction(DieReason::Pike);
+  EXPECT_TRUE(game->IsDeadAllBee());
+  EXPECT_FALSE(sound->sfxBugSound->isPlaying());
+  EXPECT_EQ(log.texts(LogLevel::Info), std::vector<std::string>{"DieAll"});
+}
+
+}  // namespace
+}  // namespace ink
