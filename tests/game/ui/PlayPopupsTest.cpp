@@ -154,6 +154,7 @@ TEST_F(PlayPopupsTest, PauseFreezesPlayWhileItsRowsSlideInOnRealTime) {
   pause().BackOnClicked();
   EXPECT_EQ(Time::timeScale(), 1.0f);
   EXPECT_EQ(Stack().back(), "UiGameplay");
+  EXPECT_FALSE(SoundManager::Instance()->sfxBugSound->isPlaying()) << "a level without bees stays quiet";
   StepSeconds(6.2f);
   EXPECT_TRUE(game().isFinishGame) << "the clock runs again";
 }
