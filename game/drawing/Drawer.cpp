@@ -3,7 +3,6 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Scene.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
@@ -169,13 +168,11 @@ Vector2 Drawer::GetRandomPosInLine() const {
 }
 
 Vector2 Drawer::RandomCharacterPosition() {
-  Scene* scene = SceneManager::activeScene();
-  std::vector<GameObject*> characters = scene ? scene->FindGameObjectsWithTag("Wumble") : std::vector<GameObject*>{};
-  if (characters.empty()) {
-    Log::Warning("Drawer: no character in the level to aim at; the origin is used");
-    return Vector2::zero();
-  }
-  return characters[static_cast<size_t>(Random::Range(0, static_cast<int>(characters.size())))]->transform().position();
+  GameManager* game = GameManager::Instance();
+  LevelManager* level = game ? game->current.get() : nullptr;
+  // The level warns once when it has no character; the origin keeps the bee flying meanwhile.
+  Transform* target = level ? level->GetTarget() : nullptr;
+  return target ? Vector2(target->position()) : Vector2::zero();
 }
 
 bool Drawer::IsPointerOverUIObject() { return ui::EventSystem::IsPointerOverUIObject(); }

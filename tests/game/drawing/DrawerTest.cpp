@@ -148,9 +148,11 @@ TEST_F(DrawerTest, TheDrawingSoundPlaysOnlyWhileTheFingerMoves) {
 }
 
 TEST_F(DrawerTest, AboutOneBeeInFiveAimsAtTheLine) {
-  GameObject& character = scene().CreateGameObject("Wumble");
-  character.SetTag("Wumble");
-  character.transform().SetPosition({3, 3});
+  LevelManager& level = LoadLevelObject();
+  GameObject* character = Prefab("Templates/Wumble").Instantiate(scene(), &level.transform());
+  ASSERT_NE(character, nullptr);
+  character->transform().SetPosition({3, 3});
+  level.Load(1);
   for (int i = 0; i < 50; ++i) EXPECT_EQ(drawer->GetRandomPosInLine(), Vector2(3, 3)) << "no line: a character";
 
   Press({-2, -2});
