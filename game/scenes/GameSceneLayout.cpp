@@ -10,10 +10,12 @@
 #include "engine/physics/PhysicsObstacleFeed.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ParticleEffect.h"
 #include "engine/ui/RectTransform.h"
 #include "game/actors/ActorTuning.h"
 #include "game/drawing/Drawer.h"
@@ -22,15 +24,25 @@
 #include "game/presentation/SoundManager.h"
 #include "game/scenes/GameplayScreen.h"
 #include "game/scenes/MessageScreens.h"
+#include "game/scenes/PopupScreens.h"
+#include "game/scenes/StartScreen.h"
+#include "game/scenes/UiKit.h"
+#include "game/scenes/WinScreen.h"
 #include "game/session/EffectManager.h"
 #include "game/session/GameManager.h"
 #include "game/session/MessagePool.h"
 #include "game/session/PoolingSystem.h"
+#include "game/ui/CoinMoveController.h"
 #include "game/ui/RateMessage.h"
+#include "game/ui/UiCollectThreeStars.h"
 #include "game/ui/UiController.h"
 #include "game/ui/UiGameplay.h"
 #include "game/ui/UiMessage.h"
+#include "game/ui/UiLose.h"
 #include "game/ui/UiPanelController.h"
+#include "game/ui/UiPause.h"
+#include "game/ui/UiStart.h"
+#include "game/ui/UiWin.h"
 
 namespace ink {
 
@@ -75,6 +87,33 @@ void BuildView(Scene& scene) {
   graphObject.AddComponent<PhysicsObstacleFeed>();
 }
 
+// The coins that fly to the counters, and the celebration over everything.
+void BuildEffects(RectTransform& root, UiController& hub) {
+  RectTransform& layer = RectTransform::Create(root, "CoinMoveController").Stretch();
+  auto& coins = layer.gameObject().AddComponent<CoinMoveController>();
+  coins.coinPrefab = Prefab([](Scene&, Transform* parent) -> GameObject& {
+    auto& coin = RectTransform::Create(*parent->gameObject().GetComponent<RectTransform>(), "Coin").SetSize({86, 86});
+    coin.gameObject().AddComponent<ui::Image>().SetSprite("coin").SetPreserveAspect(true).SetRaycastTarget(false);
+    return coin.gameObject();
+  });
+  RectTransform& confetti = UiKit::Place(root, "ExtraParticles", {0, 1000}, {10, 10});
+  auto& effect = confetti.gameObject().AddComponent<ui::ParticleEffect>();
+  ParticleSystem& bits = effect.particles();
+  bits.playOnAwake = false;
+  bits.useUnscaledTime = true;
+  bits.bursts = {{0.0f, 80}};
+  bits.emitRadius = 5.0f;
+  bits.spread = 60.0f;
+  bits.startLifetime = {2.0f, 3.0f};
+  bits.startSpeed = {-2.0f, 1.0f};
+  bits.startSize = {0.15f, 0.3f};
+  bits.gravity = {0.0f, -4.0f};
+  bits.startColor = UiKit::Palette::Yellow();
+  bits.endColor = UiKit::Palette::Red();
+  effect.SetRaycastTarget(false);
+  hub.uiParticleExtra = &effect;
+}
+
 // The pen: it may not draw through the ground, the level's objects or the characters, and shows
 // a thin red stroke toward the finger while it is held back.
 void BuildPen(Scene& scene) {
@@ -92,14 +131,22 @@ void BuildPen(Scene& scene) {
 void BuildScreens(Scene& scene) {
   ui::Canvas& canvas = ui::Canvas::Create(scene, "Canvas");
   RectTransform& root = canvas.rectTransform();
+  UiStart& start = StartScreen::Build(root);
   UiGameplay& hud = GameplayScreen::Build(root);
 
   auto& panels = scene.CreateGameObject("UiPanelController").AddComponent<UiPanelController>();
+  panels.homePanel = &start;
   auto& hub = scene.CreateGameObject("UiController").AddComponent<UiController>();
   hub.gameplayUi = &hud;
+  hub.menuUI = &start;
+  hub.winUi = &WinScreen::Build(root);
+  hub.collectThreeStarsUi = &PopupScreens::BuildOffer(root);
+  hub.loseUi = &PopupScreens::BuildLose(root);
+  hub.pauseUi = &PopupScreens::BuildPause(root);
   hub.rateUi = &MessageScreens::BuildRate(root);
   hub.unlockAllLevelPopup = &MessageScreens::BuildMessage(root, "UnlockAllLevelPopup", "OK");
   hub.unlockNewChapter = &MessageScreens::BuildMessage(root, "UnlockNewChapter", "PLAY NOW", "LATER");
+  hub.halloweenUnlockUI = &MessageScreens::BuildMessage(root, "UnlockGameModeHalloween", "PLAY NOW", "LATER");
 
   RectTransform& poolRect = RectTransform::Create(root, "MessagePool").Stretch();
   auto& messages = poolRect.gameObject().AddComponent<MessagePool>();
@@ -107,8 +154,9 @@ void BuildScreens(Scene& scene) {
     auto* rect = parent->gameObject().GetComponent<RectTransform>();
     return MessageScreens::BuildMessage(*rect, "Message", "OK").gameObject();
   });
+  BuildEffects(root, hub);
 
-  // Until the home screen exists, play starts on the play screen.
+  // Until the home screen exists, play starts on the play screen, over the start screen.
   hud.gameObject().SetActive(true);
   panels.PushPanel(hud);
 }

@@ -102,6 +102,9 @@ UiGameplay& GameplayScreen::Build(RectTransform& canvas) {
   });
   hud.skipBtn = &UiKit::IconButton(root, "SkipButton", "icon_skip", {450, kTopRow}, 120, Palette::Green(),
                                    Palette::DarkGreen());
+  hud.skipBtn->onClick.Subscribe([self] {
+    if (self) self->SkipOnClicked();
+  });
   hud.engeryUi = &BuildInkBar(root);
   hud.clockEndGame = &BuildClock(root);
   return hud;

@@ -43,12 +43,12 @@ UiMessage& MessageScreens::BuildMessage(RectTransform& parent, const char* name,
           if (self) self->OkOnClick();
         });
   } else {
-    UiKit::Button(card, "OkButton", okCaption, {-200, -250}, {360, 150}, Palette::Green(), Palette::DarkGreen())
+    UiKit::Button(card, "OkButton", okCaption, {-200, -250}, {360, 150}, Palette::Green(), Palette::DarkGreen(), 54)
         .onClick.Subscribe([self] {
           if (self) self->OkOnClick();
         });
     UiKit::Button(card, "SecondButton", secondCaption, {200, -250}, {360, 150}, Palette::Orange(),
-                  Palette::DarkOrange())
+                  Palette::DarkOrange(), 54)
         .onClick.Subscribe([self] {
           if (self) self->Callback2OnInvoke();
         });

@@ -16,30 +16,23 @@
 #include "game/drawing/Drawer.h"
 #include "game/presentation/SoundManager.h"
 #include "game/progress/SLSystem.h"
-#include "game/services/AppTrackingListenner.h"
 #include "game/services/FireBaseManager.h"
 #include "game/services/InAppReview.h"
 #include "game/services/MasterAdsController.h"
-#include "game/services/MasterControl.h"
 #include "game/session/GameConfig.h"
 #include "game/session/LevelManager.h"
 #include "game/session/LevelPaths.h"
 #include "game/session/PoolingSystem.h"
 #include "game/session/WinSettlement.h"
+#include "game/ui/ScreenAds.h"
 #include "game/ui/UiController.h"
 #include "game/ui/UiGameplay.h"
+#include "game/ui/UiLose.h"
+#include "game/ui/UiPanelController.h"
 
 namespace ink {
 
 namespace {
-
-// Between levels: an interstitial when the pacing allows, else the consent prompt, so the two
-// never stack.
-void ShowInterstitialOrConsent() {
-  MasterControl* ads = MasterControl::Instance();
-  if (ads && ads->ShowInterstitialAd()) return;
-  if (auto* tracking = AppTrackingListenner::Instance()) tracking->ShowPopUp();
-}
 
 float ParseOr(const std::string& text, float fallback) {
   float value = 0.0f;
@@ -245,11 +238,19 @@ int GameManager::GetStarCurrent() const {
 
 void GameManager::SettleWin() {
   isFinishWin = true;
-  ShowInterstitialOrConsent();
+  ScreenAds::ShowInterstitialOrConsent();
   int star = GetStarCurrent();
   WinSettlement settlement = WinSettlement::For(star, SLSystem::GetStarInLevel(pLevelCurrent, gameMode));
   if (settlement.saveStars) SLSystem::SetStarInLevel(pLevelCurrent, star, gameMode);
   lastCoinClaim_ = settlement.coinClaim;
+  // No skin unlocks by level yet (there is no skin catalogue), so the win flow follows at once.
+  if (auto* screens = UiController::Instance()) {
+    screens->LoadWin(coinsAtStart_, pLevelCurrent, lastCoinClaim_, star, false, false,
+                     [] {
+                       if (auto* hub = UiController::Instance()) hub->ShowWinScreen();
+                     },
+                     false);
+  }
 }
 
 void GameManager::LoseGame() {
@@ -258,7 +259,7 @@ void GameManager::LoseGame() {
   if (Drawer* drawer = Drawer::Instance()) drawer->PauseLine();
   if (LevelManager* level = current.get()) level->EndGame();
   StartCoroutine(WaitForAction(kLoseScreenDelay, [this] {
-    ShowInterstitialOrConsent();
+    ScreenAds::ShowInterstitialOrConsent();
     if (LevelManager* level = current.get()) {
       level->DeActiveMainCharacter();
       level->StopBeesMovement();
@@ -267,6 +268,7 @@ void GameManager::LoseGame() {
       sound->StopSfx(sound->sfxGameplay);
       sound->ActiveBugSound(false);
     }
+    if (auto* screens = UiController::Instance(); screens && screens->loseUi) screens->ShowPanel(*screens->loseUi, true);
   }));
 }
 
@@ -285,6 +287,7 @@ void GameManager::Replay() {
   SaveCoinAndStar();
   StopAllCoroutines();
   popupAddedGame = 0;
+  ShowPlayScreenAlone();
   StartCoroutine(LoadLevelIE(pLevelCurrent, false, true));
 }
 
@@ -308,6 +311,12 @@ void GameManager::ClearGameToJoinOtherMode() {
   SaveCoinAndStar();
   StopAllCoroutines();
   popupAddedGame = 0;
+  ShowPlayScreenAlone();
+}
+
+void GameManager::ShowPlayScreenAlone() {
+  if (auto* panels = UiPanelController::Instance()) panels->ClearPanel();
+  if (auto* screens = UiController::Instance()) screens->ShowGameplay();
 }
 
 void GameManager::ShowHint() {

@@ -110,6 +110,8 @@ class GameManager final : public Singleton<GameManager> {
   Routine LoadLevelIE(int pLevel, bool canRandom, bool isReplay);
   Routine WaitForAction(float time, std::function<void()> action);
   void SettleWin();
+  // Empties the popup stack and shows the play screen, for a level (re)started from a popup.
+  void ShowPlayScreenAlone();
   void DestroyCurrentLevel();
   LevelManager* InstantiateLevel(int assetNumber);
   GridGraph* Graph() const;

@@ -1,18 +1,57 @@
 #include "game/ui/UiController.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/ParticleEffect.h"
 #include "game/drawing/PencilEnergyUi.h"
+#include "game/presentation/SoundManager.h"
+#include "game/presentation/ThemeHandleEventManager.h"
+#include "game/progress/SLSystem.h"
+#include "game/services/FireBaseManager.h"
+#include "game/session/GameConfig.h"
+#include "game/session/GameManager.h"
 #include "game/ui/RateMessage.h"
+#include "game/ui/UiCollectThreeStars.h"
 #include "game/ui/UiGameplay.h"
 #include "game/ui/UiMessage.h"
 #include "game/ui/UiPanelController.h"
+#include "game/ui/UiWin.h"
 
 namespace ink {
+
+namespace {
+
+// The usual end of the win flow, safe to keep in a popup's answer.
+void ShowWinOfHub() {
+  if (auto* hub = UiController::Instance()) hub->ShowWinScreen();
+}
+
+}  // namespace
 
 void UiController::ShowPanel(UiPanel& panel, bool active) {
   if (auto* panels = UiPanelController::Instance()) panels->PushPanel(panel);
   panel.gameObject().SetActive(active);
+}
+
+void UiController::ShowGameplay() {
+  if (UiGameplay* hud = gameplayUi.get()) ShowPanel(*hud, true);
+}
+
+void UiController::ShowHome() {
+  if (UiPanel* home = menuUI.get()) ShowPanel(*home, true);
+}
+
+void UiController::ShowWinScreen() {
+  if (UiWin* win = winUi.get()) win->gameObject().SetActive(true);
+}
+
+void UiController::PlayReachedLevel(GameMode mode, bool popTop) {
+  if (auto* panels = UiPanelController::Instance(); panels && popTop) panels->BackPanel();
+  ShowGameplay();
+  if (GameManager* game = GameManager::Instance()) game->LoadLevel(SLSystem::GetLevelCurrentMode(mode), false, false);
 }
 
 void UiController::LoadUi(int pLevel, float lengthDraw) {
@@ -57,8 +96,178 @@ void UiController::ShowRateUi() {
   if (RateMessage* rate = rateUi.get()) rate->RequestMessage("", {}, {});
 }
 
+void UiController::PlayExtraParticle() {
+  if (ui::ParticleEffect* particles = uiParticleExtra.get()) particles->Play();
+}
+
 void UiController::UpdateLengthPencil(float currentLength) {
   if (auto* meter = PencilEnergyUi::Instance()) meter->UpdateEnergy(currentLength);
+}
+
+void UiController::PushWin() {
+  UiWin* win = winUi.get();
+  if (!win) return;
+  if (auto* panels = UiPanelController::Instance()) panels->PushPanel(*win);
+  if (GameManager* game = GameManager::Instance()) ++game->popupAddedGame;
+}
+
+bool UiController::CanOfferHalloween() const {
+  GameManager* game = GameManager::Instance();
+  auto* theme = ThemeHandleEventManager::Instance();
+  return halloweenUnlockUI && game && game->gameMode == GameMode::NORMAL &&
+         SLSystem::GetLevelCurrentMode(GameMode::NORMAL) > kHalloweenOfferLevel &&
+         !PlayerPrefs::HasKey(HALLOWEEN_POPUP_KEY) && theme && theme->themeType == ThemeType::HALLOWEEN &&
+         !unlockNewSkinIsCheckIt;
+}
+
+void UiController::LoadWin(int pCoin, int pLevel, int coinClaim, int star, bool isSkip, bool isShowPopupUnlock,
+                           std::function<void()> coroutine, bool isShowWinNow) {
+  GameManager* game = GameManager::Instance();
+  GameMode mode = game ? game->gameMode : GameMode::NORMAL;
+  bool offerHalloween = CanOfferHalloween();
+  unlockNewSkinIsLater = unlockNewSkinIsCheckIt = false;
+  UiWin* win = winUi.get();
+  if (star == 3) {
+    SLSystem::SetStarInLevel(pLevel, 3, mode);
+    SLSystem::SetPCoin(SLSystem::pCoin() + coinClaim);
+    if (offerHalloween) {
+      ShowPopupUnlockModeHalloween(pCoin, pLevel, coinClaim, 3, isSkip, isShowPopupUnlock, isShowWinNow, coroutine);
+      return;
+    }
+    PushWin();
+    if (win) win->LoadWin(pCoin, pLevel, coinClaim, 3, isSkip);
+    if (isShowPopupUnlock && !isShowWinNow) return;
+  } else if (isSkip) {
+    SLSystem::SetPCoin(SLSystem::pCoin() + kSkipCoins);
+    if (SLSystem::GetStarInLevel(pLevel, mode) == 0) SLSystem::SetStarInLevel(pLevel, kSkipStars, mode);
+    if (offerHalloween) {
+      ShowPopupUnlockModeHalloween(pCoin, pLevel, kSkipCoins, kSkipStars, isSkip, isShowPopupUnlock, isShowWinNow,
+                                   coroutine);
+      return;
+    }
+    PushWin();
+    if (win) win->LoadWin(pCoin, pLevel, kSkipCoins, kSkipStars, isSkip);
+    if (isShowPopupUnlock) return;
+  } else if (SLSystem::GetStarInLevel(pLevel, mode) != 3) {
+    // The offer's answers carry on; nothing is added until then.
+    OfferThreeStars(pCoin, pLevel, coinClaim, star, isSkip, isShowPopupUnlock, isShowWinNow);
+    return;
+  } else {
+    PushWin();
+    if (win) win->LoadWin(pCoin, pLevel, 0, star, isSkip);
+    if (isShowPopupUnlock) return;
+  }
+  if (coroutine) coroutine();
+}
+
+void UiController::OfferThreeStars(int pCoin, int pLevel, int coinClaim, int star, bool isSkip, bool isShowPopupUnlock,
+                                   bool isShowWinNow) {
+  UiCollectThreeStars* offer = collectThreeStarsUi.get();
+  auto* panels = UiPanelController::Instance();
+  if (!offer || !panels) return;
+  PushWin();
+  panels->PushPanel(*offer);
+  if (GameManager* game = GameManager::Instance()) ++game->popupAddedGame;
+  Ref<UiController> self(this);
+  auto mode = [] {
+    GameManager* game = GameManager::Instance();
+    return game ? game->gameMode : GameMode::NORMAL;
+  };
+  offer->Init(
+      star,
+      [=] {
+        SLSystem::SetPCoin(SLSystem::pCoin() + GameConfig::COIN_ENDGAME_3);
+        SLSystem::SetStarInLevel(pLevel, 3, mode());
+        if (self) self->AfterOffer(pCoin, pLevel, GameConfig::COIN_ENDGAME_3, 3, isSkip, isShowPopupUnlock, isShowWinNow);
+      },
+      [=] {
+        SLSystem::SetStarInLevel(pLevel, star, mode());
+        SLSystem::SetPCoin(SLSystem::pCoin() + coinClaim);
+        if (self) self->AfterOffer(pCoin, pLevel, coinClaim, star, isSkip, isShowPopupUnlock, isShowWinNow);
+      },
+      [=] {
+        SLSystem::SetStarInLevel(pLevel, star, mode());
+        Log::Info("Replay Clicked");
+        if (auto* sound = SoundManager::Instance()) sound->Click();
+        if (GameManager* game = GameManager::Instance()) game->Replay();
+      });
+  if (!isShowPopupUnlock || isShowWinNow) offer->gameObject().SetActive(true);
+}
+
+void UiController::AfterOffer(int pCoin, int pLevel, int claim, int star, bool isSkip, bool isShowPopupUnlock,
+                              bool isShowWinNow) {
+  auto* panels = UiPanelController::Instance();
+  if (CanOfferHalloween()) {
+    // The offer and the win screen waiting under it make way; "later" brings the win screen back.
+    if (panels) {
+      panels->DeleteLastPopup();
+      panels->DeleteLastPopup();
+    }
+    ShowPopupUnlockModeHalloween(pCoin, pLevel, claim, star, isSkip, isShowPopupUnlock, isShowWinNow,
+                                 ShowWinOfHub);
+    return;
+  }
+  // Loaded before the offer goes back, which shows the win screen waiting under it.
+  if (UiWin* win = winUi.get()) win->LoadWin(pCoin, pLevel, claim, star, isSkip);
+  if (panels) panels->BackPanel();
+  ShowWinScreen();
+  unlockNewSkinIsLater = unlockNewSkinIsCheckIt = false;
+}
+
+void UiController::SkipLevel() {
+  GameManager* game = GameManager::Instance();
+  if (!game) return;
+  if (auto* analytics = FireBaseManager::Instance()) {
+    analytics->LogEvent("Ads_reward");
+    analytics->LogEvent(
+        fmt::format("Level_Skip_{}_{}", ToInt(game->gameMode) + 1, FireBaseManager::GetLevel(game->pLevelCurrent)));
+  }
+  int coins = SLSystem::pCoin();
+  Log::Info("Skip Clicked");
+  if (game->pLevelCurrent == SLSystem::GetLevelCurrentMode(game->gameMode)) {
+    SLSystem::SetLevelCurrentMode(game->gameMode, game->pLevelCurrent + 1);
+  }
+  LoadWin(coins, game->pLevelCurrent, kSkipCoins, kSkipStars, true, false, ShowWinOfHub, false);
+}
+
+void UiController::ShowPopupUnlockModeHalloween(int pCoin, int pLevel, int coinClaim, int pStar, bool isSkip,
+                                                bool isShowPopupUnlock, bool isShowWinNow,
+                                                std::function<void()> callback) {
+  UiMessage* popup = halloweenUnlockUI.get();
+  auto* panels = UiPanelController::Instance();
+  if (!popup || !panels) return;
+  PlayerPrefs::SetInt(HALLOWEEN_POPUP_KEY, 1);  // offered once
+  Ref<UiController> self(this);
+  // The popup closes itself before either answer runs.
+  popup->RequestMessage(
+      "HALLOWEEN MODE\nis open!\nSpooky new levels are waiting.",
+      [self] {
+        if (!self) return;
+        if (auto* stack = UiPanelController::Instance()) stack->ClearPanel();
+        self->JoinHalloweenMode();
+      },
+      [self, pCoin, pLevel, coinClaim, pStar, isSkip, isShowPopupUnlock, isShowWinNow, callback] {
+        UiController* hub = self.get();
+        if (!hub || pLevel == 0) return;
+        // The mode's own skin is offered with the skin screens; until then the win screen follows.
+        hub->PushWin();
+        if (UiWin* win = hub->winUi.get()) win->LoadWin(pCoin, pLevel, coinClaim, pStar, isSkip);
+        hub->ShowWinScreen();
+        if ((!isShowPopupUnlock || isShowWinNow) && callback) callback();
+        hub->unlockNewSkinIsLater = hub->unlockNewSkinIsCheckIt = false;
+      });
+  panels->PushPanel(*popup);
+}
+
+void UiController::JoinHalloweenMode() {
+  GameManager* game = GameManager::Instance();
+  if (!game) return;
+  game->gameMode = GameMode::HALLOWEEN;
+  if (auto* panels = UiPanelController::Instance()) panels->ClearPanel();
+  // Saves a win in progress, empties the stack and shows the play screen.
+  game->ClearGameToJoinOtherMode();
+  if (auto* sound = SoundManager::Instance()) sound->Click();
+  game->LoadLevel(SLSystem::GetLevelCurrentMode(GameMode::HALLOWEEN), true, false);
 }
 
 INK_REGISTER_COMPONENT(UiController)

@@ -4,27 +4,60 @@
 #include <string>
 
 #include "engine/core/Singleton.h"
+#include "game/session/GameMode.h"
 
 namespace ink {
 
 class RateMessage;
+class UiCollectThreeStars;
 class UiGameplay;
+class UiLose;
 class UiMessage;
 class UiPanel;
+class UiPause;
+class UiWin;
+namespace ui {
+class ParticleEffect;
+}
 
 // The hub of the screens: it holds every screen and offers the operations the rest of the game
-// uses to show them. Screens are shown by activating their objects.
+// uses to show them; in particular it decides which screens follow a won or skipped level
+// (LoadWin). Screens are shown by activating their objects.
 class UiController final : public Singleton<UiController> {
  public:
+  // The coins a skipped level pays and the stars it counts as.
+  static constexpr int kSkipCoins = 5;
+  static constexpr int kSkipStars = 1;
+  // The NORMAL level reached above which the HALLOWEEN mode may be offered after a win.
+  static constexpr int kHalloweenOfferLevel = 30;
+  static constexpr const char* HALLOWEEN_POPUP_KEY = "Show Halloween Popup";
+  static constexpr const char* HALLOWEEN_SKIN = "halloween_boo";
+
+  Ref<ui::ParticleEffect> uiParticleExtra;
   Ref<UiGameplay> gameplayUi;
+  // The home screen: the start screen until the home menu exists.
+  Ref<UiPanel> menuUI;
+  Ref<UiPause> pauseUi;
+  Ref<UiCollectThreeStars> collectThreeStarsUi;
+  Ref<UiWin> winUi;
+  Ref<UiLose> loseUi;
   Ref<RateMessage> rateUi;
   Ref<UiMessage> unlockAllLevelPopup;
+  // The one-time HALLOWEEN offer: "play now" first, "later" second.
+  Ref<UiMessage> halloweenUnlockUI;
   Ref<UiMessage> unlockNewChapter;
   bool unlockNewSkinIsLater = false;
   bool unlockNewSkinIsCheckIt = false;
 
   // Pushes the panel on the stack, then shows or hides it.
   void ShowPanel(UiPanel& panel, bool active);
+  void ShowGameplay();
+  void ShowHome();
+  // Shows the win screen LoadWin prepared (without pushing it).
+  void ShowWinScreen();
+  // Optionally pops the top popup, then shows the play screen and loads the reached level of
+  // `mode`.
+  void PlayReachedLevel(GameMode mode, bool popTop);
   // The play screen for a new level: its number and `lengthDraw` units of ink.
   void LoadUi(int pLevel, float lengthDraw);
   void SetupThreeStarLength(float threeStarLength, int percentThreeStarLength);
@@ -32,13 +65,40 @@ class UiController final : public Singleton<UiController> {
   void RequestTimerEndGame(std::function<void()> callback);
   // A character died: the clock shows the loss (once) and the level is lost.
   void LoseShow();
+  // The ink the stroke has used so far, in world units, for the ink meter.
+  void UpdateLengthPencil(float currentLength);
   void SetShowUnlockNewSkinEvents(bool isLater, bool isCheckIt);
   void OpenUnlockAllLevel(const std::string& content, std::function<void()> callback);
   void OpenUnlockNewChapter(int chapterUnlock, std::function<void()> callbackPlayNow,
                             std::function<void()> callbackLater);
   void ShowRateUi();
-  // The ink the stroke has used so far, in world units, for the ink meter.
-  void UpdateLengthPencil(float currentLength);
+  void PlayExtraParticle();
+
+  // What follows a won or skipped level, from the coin total `pCoin` before it: saves the stars
+  // and adds the claim (three stars, or a skip with its 5 coins), or first offers the missing
+  // stars, which add nothing until answered; a replay below three saved stars claims 0. The
+  // HALLOWEEN offer may come first. `coroutine` (normally ShowWinScreen) runs at the end unless
+  // a skin popup holds the screen back (`isShowPopupUnlock` without `isShowWinNow`).
+  void LoadWin(int pCoin, int pLevel, int coinClaim, int star, bool isSkip, bool isShowPopupUnlock,
+               std::function<void()> coroutine, bool isShowWinNow);
+  // Passes the level being played after a granted skip ad: it counts as reached and won with one
+  // star and 5 coins, and the win screen follows.
+  void SkipLevel();
+  // The one-time HALLOWEEN offer before the win screen: "later" shows the win screen with this
+  // claim, "play now" joins the mode.
+  void ShowPopupUnlockModeHalloween(int pCoin, int pLevel, int coinClaim, int pStar, bool isSkip,
+                                    bool isShowPopupUnlock, bool isShowWinNow, std::function<void()> callback);
+  // Leaves the level for the reached level of the HALLOWEEN mode.
+  void JoinHalloweenMode();
+
+ private:
+  bool CanOfferHalloween() const;
+  // The three-star offer over the waiting win screen, with its three answers.
+  void OfferThreeStars(int pCoin, int pLevel, int coinClaim, int star, bool isSkip, bool isShowPopupUnlock,
+                       bool isShowWinNow);
+  // An answer of the offer that keeps the level: `star` saved, `claim` shown on the win screen.
+  void AfterOffer(int pCoin, int pLevel, int claim, int star, bool isSkip, bool isShowPopupUnlock, bool isShowWinNow);
+  void PushWin();
 };
 
 }  // namespace ink

@@ -15,6 +15,9 @@
 #include "game/session/GameConfig.h"
 #include "game/session/GameManager.h"
 #include "game/session/TimerClockEndGame.h"
+#include "game/ui/ScreenAds.h"
+#include "game/ui/UiController.h"
+#include "game/ui/UiPause.h"
 
 namespace ink {
 
@@ -97,10 +100,23 @@ void UiGameplay::OnDisable() { StopAllCoroutines(); }
 
 void UiGameplay::PauseOnClicked() {
   Time::SetTimeScale(0.0f);
+  if (auto* screens = UiController::Instance(); screens && screens->pauseUi) screens->ShowPanel(*screens->pauseUi, true);
   if (auto* sound = SoundManager::Instance()) {
     sound->Click();
     sound->ActiveBugSound(false);
   }
+}
+
+void UiGameplay::SkipOnClicked() {
+  if (auto* sound = SoundManager::Instance()) sound->Click();
+  SetInteractable(skipBtn, false);
+  Ref<UiGameplay> self(this);
+  ScreenAds::ShowRewarded([self](bool granted) {
+    if (!self) return;
+    SetInteractable(self->skipBtn, true);
+    if (!granted) return;
+    if (auto* screens = UiController::Instance()) screens->SkipLevel();
+  });
 }
 
 void UiGameplay::ReplayOnClicked() {

@@ -37,10 +37,13 @@ class UiGameplay final : public UiPanel {
   void SetupThreeStarLength(float threeStarLength, int percentThreeStarLength);
   int GetStarCurrent() const;
 
+  // Freezes the game and opens the pause screen over it.
   void PauseOnClicked();
   void ReplayOnClicked();
   // Buys the hint with a rewarded ad; the button stays off while the ad runs.
   void HintOnClicked();
+  // Passes the level for a rewarded ad: one star, 5 coins and the win screen.
+  void SkipOnClicked();
 
  protected:
   void Awake() override;

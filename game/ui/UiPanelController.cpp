@@ -7,7 +7,8 @@
 namespace ink {
 
 void UiPanelController::OnEnable() {
-  if (UiPanel* home = homePanel.get()) PushPanel(*home);
+  // The home screen goes under whatever the scene opened while it was being built.
+  if (UiPanel* home = homePanel.get()) stackPanel.insert(stackPanel.begin(), Ref<UiPanel>(home));
 }
 
 void UiPanelController::PushPanel(UiPanel& panel) {

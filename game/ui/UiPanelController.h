@@ -25,7 +25,7 @@ class UiPanelController final : public Singleton<UiPanelController> {
   // The stack from the bottom, for the run report.
   std::vector<UiPanel*> stack() const;
 
-  // The screen at the bottom of the stack when the controller starts (the home screen).
+  // The screen put at the bottom of the stack when the controller starts (the home screen).
   Ref<UiPanel> homePanel;
 
  protected:

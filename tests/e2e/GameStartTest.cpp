@@ -32,7 +32,7 @@ TEST(GameStartTest, AFreshInstallLoadsLevelOneThroughTheLoadingScene) {
   EXPECT_EQ(prefs["pLevelMode_1"], 1);
   for (const char* key : {"SOUND", "MUSIC", "VIBRATION"}) EXPECT_EQ(prefs[key], 1) << key;
   EXPECT_TRUE(prefs.contains("FIRSTDAY"));
-  EXPECT_EQ(report["panels"], nlohmann::json::array({"UiGameplay"}));
+  EXPECT_EQ(report["panels"], nlohmann::json::array({"UiStart", "UiGameplay"}));
   bool loadedLevelOne = false;
   for (const auto& e : report["events"]) loadedLevelOne = loadedLevelOne || e["name"] == "Level_1_001";
   EXPECT_TRUE(loadedLevelOne);

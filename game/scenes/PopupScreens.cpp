@@ -1,0 +1,182 @@
+#include "game/scenes/PopupScreens.h"
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/scenes/UiKit.h"
+#include "game/ui/SettingsComponent.h"
+#include "game/ui/UiCollectThreeStars.h"
+#include "game/ui/UiLose.h"
+#include "game/ui/UiPause.h"
+
+namespace ink {
+
+using Palette = UiKit::Palette;
+using ui::RectTransform;
+
+namespace {
+
+template <class T>
+T& Root(RectTransform& canvas, const char* name) {
+  RectTransform& root = RectTransform::Create(canvas, name).Stretch();
+  root.gameObject().SetActive(false);
+  return root.gameObject().template AddComponent<T>();
+}
+
+RectTransform& RectOf(Component& c) { return *c.GetComponent<RectTransform>(); }
+
+// A ribbon-like title card.
+void Title(RectTransform& parent, const char* text, Vector2 at, Color face) {
+  RectTransform& ribbon = UiKit::Place(parent, "Title", at, {660, 140});
+  UiKit::Card(ribbon, "Card", {0, 0}, {660, 140}, face, 70);
+  UiKit::Label(ribbon, "Text", text, 84, {0, 4});
+}
+
+void Icon(RectTransform& parent, const char* sprite, Vector2 at, float size) {
+  UiKit::Place(parent, "Icon", at, {size, size})
+      .gameObject()
+      .AddComponent<ui::Image>()
+      .SetSprite(sprite)
+      .SetPreserveAspect(true)
+      .SetRaycastTarget(false);
+}
+
+// A screen skeleton playing `animation` forever on real time.
+void Figure(RectTransform& parent, const char* skeleton, const char* animation, Vector2 root, float unitSize,
+            bool flip = false) {
+  RectTransform& rect = UiKit::Place(parent, "Figure", root, {unitSize, unitSize});
+  auto& anim = rect.gameObject().AddComponent<SkeletonAnimation>();
+  anim.skeletonData = skeleton;
+  anim.animationName = animation;
+  anim.unscaledTime = true;
+  rect.gameObject().AddComponent<SkeletonGraphic>().SetUnitSize(unitSize).SetFlipX(flip).SetRaycastTarget(false);
+}
+
+template <class T>
+void OnClick(ui::Button& button, T& screen, void (T::*handler)()) {
+  Ref<T> self(&screen);
+  button.onClick.Subscribe([self, handler] {
+    if (T* s = self.get()) (s->*handler)();
+  });
+}
+
+ui::CanvasGroup& Group(Component& c) { return c.gameObject().AddComponent<ui::CanvasGroup>(); }
+
+}  // namespace
+
+UiCollectThreeStars& PopupScreens::BuildOffer(RectTransform& canvas) {
+  auto& offer = Root<UiCollectThreeStars>(canvas, "UiCollectThreeStars");
+  RectTransform& root = RectOf(offer);
+  offer.background = &UiKit::Backdrop(root, UiCollectThreeStars::kBackdropAlpha);
+  RectTransform& card = UiKit::Card(root, "Card", {0, 60}, {900, 980}, Palette::Cream(), 64).rectTransform();
+  RectTransform& logo = UiKit::Place(root, "MainLogo", {0, 560}, {660, 140});
+  Title(logo, "3 STARS?", {0, 0}, Palette::Purple());
+  offer.mainLogo = &logo;
+  const Vector2 at[] = {{-220, 230}, {0, 262}, {220, 230}};
+  const float size[] = {180, 230, 180};
+  for (size_t i = 0; i < 3; ++i) {
+    auto& star = UiKit::Place(card, "Star", at[i], {size[i], size[i]}).gameObject().AddComponent<ui::Image>();
+    star.SetSprite("star").SetPreserveAspect(true).SetRaycastTarget(false);
+    offer.starsImg[i] = &star;
+  }
+  ui::Text& pitch = UiKit::InkLabel(card, "Text", "Watch a video to collect\nall three stars!", 54, {0, 20});
+  pitch.rectTransform().Stretch(60, 380, 60, 460);
+
+  ui::Button& collect = UiKit::Button(card, "OfferCollectButton", "   COLLECT", {0, -180}, {560, 160}, Palette::Green(),
+                                      Palette::DarkGreen(), 66);
+  Icon(RectOf(collect), "icon_ad", {-190, 4}, 92);
+  OnClick(collect, offer, &UiCollectThreeStars::Claim3StarsOnClicked);
+  offer.collectBtn = &RectOf(collect);
+  ui::Button& replay = UiKit::Button(card, "OfferReplayButton", "REPLAY", {0, -370}, {560, 140}, Palette::Blue(),
+                                     Palette::DeepBlue(), 62);
+  OnClick(replay, offer, &UiCollectThreeStars::ReplayOnClicked);
+  offer.replayBtn = &RectOf(replay);
+
+  RectTransform& skip = UiKit::Place(root, "OfferSkipButton", {0, -560}, {380, 100});
+  skip.gameObject().AddComponent<ui::Image>().SetCornerRadius(50).SetColor(render::INK.WithAlpha(0.45f));
+  UiKit::Label(skip, "Text", "NO, THANKS", 48, {0, 2});
+  OnClick(skip.gameObject().AddComponent<ui::Button>().SetTransition(ui::ButtonTransition::Scale), offer,
+          &UiCollectThreeStars::SkipOnClicked);
+  offer.skipBtn = &skip;
+  return offer;
+}
+
+UiLose& PopupScreens::BuildLose(RectTransform& canvas) {
+  auto& lose = Root<UiLose>(canvas, "UiLose");
+  RectTransform& root = RectOf(lose);
+  Group(lose);
+  UiKit::Backdrop(root, 0.62f);
+
+  RectTransform& title = UiKit::Place(root, "TitlePart", {0, 560}, {660, 140});
+  Title(title, "OH NO!", {0, 0}, Palette::Red());
+  RectTransform& story = UiKit::Place(root, "StoryPart", {0, 170}, {860, 560});
+  UiKit::Card(story, "Card", {0, 0}, {860, 560}, Palette::Cream(), 64);
+  Figure(story, "character", "fear", {-40, -190}, 260);
+  Figure(story, "bee", "fly", {170, 60}, 170, true);  // unflipped, a bee faces left
+  UiKit::InkLabel(story, "Text", "The bees got through!", 58, {0, 210});
+
+  ui::Button& skip = UiKit::Button(root, "LoseSkipButton", "   SKIP LEVEL", {0, -250}, {600, 160}, Palette::Green(),
+                                   Palette::DarkGreen(), 62);
+  Icon(RectOf(skip), "icon_ad", {-215, 4}, 92);
+  OnClick(skip, lose, &UiLose::SkipOnClicked);
+  ui::Button& replay = UiKit::Button(root, "LoseReplayButton", "REPLAY", {60, -460}, {480, 160}, Palette::Orange(),
+                                     Palette::DarkOrange(), 70);
+  OnClick(replay, lose, &UiLose::ReplayOnClicked);
+  ui::Button& home = UiKit::IconButton(root, "LoseHomeButton", "icon_home", {-270, -460}, 150, Palette::Blue(),
+                                       Palette::DeepBlue());
+  OnClick(home, lose, &UiLose::HomeOnClicked);
+
+  lose.replayBtn = &Group(replay);
+  for (Component* part : {static_cast<Component*>(&title), static_cast<Component*>(&story),
+                          static_cast<Component*>(&skip), static_cast<Component*>(&home)}) {
+    lose.canvasGroups.emplace_back(&Group(*part));
+  }
+  lose.canvasGroups.emplace_back(lose.replayBtn);  // shown last, after its delay
+  return lose;
+}
+
+UiPause& PopupScreens::BuildPause(RectTransform& canvas) {
+  auto& pause = Root<UiPause>(canvas, "UiPause");
+  RectTransform& root = RectOf(pause);
+  Group(pause);
+  UiKit::Backdrop(root, 0.62f);
+  // Each row rests at x 0 in a slot of its own and slides in from the right.
+  auto row = [&](const char* name, float y, float height) -> RectTransform& {
+    RectTransform& slot = UiKit::Place(root, name, {0, y}, {1080, height});
+    RectTransform& content = UiKit::Place(slot, "Row", {0, 0}, {1080, height});
+    pause.childs.emplace_back(&content);
+    return content;
+  };
+  Title(row("TitleRow", 520, 160), "PAUSED", {0, 0}, Palette::Blue());
+
+  RectTransform& switches = row("SettingsRow", 230, 300);
+  UiKit::Card(switches, "Card", {0, 0}, {760, 280}, Palette::Cream(), 60);
+  auto& settings = switches.gameObject().AddComponent<SettingsComponent>();
+  const char* names[] = {"SoundButton", "MusicButton", "VibrateButton"};
+  const char* captions[] = {"SOUND", "MUSIC", "VIBRATE"};
+  void (SettingsComponent::*handlers[])() = {&SettingsComponent::SoundChangeOnClicked,
+                                             &SettingsComponent::MusicChangeOnClicked,
+                                             &SettingsComponent::VibrateChangeOnClicked};
+  Ref<ui::Button>* fields[] = {&settings.soundBtn, &settings.musicBtn, &settings.vibrateBtn};
+  for (int i = 0; i < 3; ++i) {
+    float x = -230.0f + 230.0f * static_cast<float>(i);
+    RectTransform& toggle = UiKit::Place(switches, names[i], {x, 25}, {150, 150});
+    toggle.gameObject().AddComponent<ui::Image>().SetSprite(i == 0 ? settings.soundOn : (i == 1 ? settings.musicOn : settings.vibrateOn));
+    auto& button = toggle.gameObject().AddComponent<ui::Button>().SetTransition(ui::ButtonTransition::Scale);
+    OnClick(button, settings, handlers[i]);
+    *fields[i] = &button;
+    UiKit::InkLabel(UiKit::Place(switches, "Caption", {x, -90}, {220, 60}), "Text", captions[i], 40);
+  }
+  pause.settingsComponent = &settings;
+
+  ui::Button& resume = UiKit::Button(row("ResumeRow", -80, 180), "PauseResumeButton", "RESUME", {0, 0}, {560, 160},
+                                     Palette::Green(), Palette::DarkGreen(), 72);
+  OnClick(resume, pause, &UiPause::BackOnClicked);
+  ui::Button& home = UiKit::Button(row("HomeRow", -290, 180), "PauseHomeButton", "HOME", {0, 0}, {560, 160},
+                                   Palette::Orange(), Palette::DarkOrange(), 72);
+  OnClick(home, pause, &UiPause::HomeOnClicked);
+  return pause;
+}
+
+}  // namespace ink

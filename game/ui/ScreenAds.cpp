@@ -1,0 +1,25 @@
+#include "game/ui/ScreenAds.h"
+
+#include "engine/core/Log.h"
+#include "game/services/AppTrackingListenner.h"
+#include "game/services/MasterControl.h"
+
+namespace ink {
+
+void ScreenAds::ShowRewarded(std::function<void(bool)> onResult) {
+  MasterControl* ads = MasterControl::Instance();
+  if (!ads) {
+    Log::Warning("rewarded ad asked for without the ad service; answered false");
+    if (onResult) onResult(false);
+    return;
+  }
+  ads->ShowRewardedAd(std::move(onResult));
+}
+
+void ScreenAds::ShowInterstitialOrConsent() {
+  MasterControl* ads = MasterControl::Instance();
+  if (ads && ads->ShowInterstitialAd()) return;
+  if (auto* tracking = AppTrackingListenner::Instance()) tracking->ShowPopUp();
+}
+
+}  // namespace ink

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include "engine/storage/PlayerPrefs.h"
+#include "game/presentation/ThemeHandleEventManager.h"
+#include "game/progress/SLSystem.h"
+#include "game/session/GameManager.h"
+#include "game/ui/UiCollectThreeStars.h"
+#include "game/ui/UiLose.h"
+#include "game/ui/UiMessage.h"
+#include "game/ui/UiPanelController.h"
+#include "game/ui/UiWin.h"
+#include "tests/game/ui/ScreensFixture.h"
+
+namespace ink {
+namespace {
+
+using test::Shown;
+
+class WinFlowTest : public test::ScreensFixture {
+ protected:
+  void SetUp() override {
+    ScreensFixture::SetUp();
+    SLSystem::SetPCoin(100);
+    Play(4);
+  }
+  UiWin& win() { return *hub().winUi; }
+  UiCollectThreeStars& offer() { return *hub().collectThreeStarsUi; }
+  int Stars(int level) { return SLSystem::GetStarInLevel(level, GameMode::NORMAL); }
+  std::string Claim() { return win().coinClaimText->text(); }
+  // A win of the level being played, as the settlement hands it over.
+  void Win(int claim, int star) { hub().LoadWin(100, 4, claim, star, false, false, ShowWin(), false); }
+};
+
+TEST_F(WinFlowTest, AFirstThreeStarWinAddsTheCoinsAtOnceAndShowsTheWinScreen) {
+  SLSystem::SetStarInLevel(4, 3, GameMode::NORMAL);  // the settlement saved them
+  Win(30, 3);
+  EXPECT_EQ(SLSystem::pCoin(), 130);
+  EXPECT_EQ(Stars(4), 3);
+  EXPECT_TRUE(Shown(win()));
+  EXPECT_FALSE(Shown(offer()));
+  EXPECT_EQ(Stack(), (std::vector<std::string>{"UiStart", "UiGameplay", "UiWin"}));
+  EXPECT_EQ(Claim(), "x30");
+}
+
+TEST_F(WinFlowTest, AFirstWinBelowThreeStarsOffersThemAndAddsNothingUntilAnswered) {
+  for (int star : {1, 2}) {
+    SCOPED_TRACE(star);
+    SLSystem::SetPCoin(100);
+    SLSystem::SetStarInLevel(4, star, GameMode::NORMAL);
+    int claim = star == 1 ? 5 : 15;
+    Win(claim, star);
+    EXPECT_TRUE(Shown(offer()));
+    EXPECT_FALSE(Shown(win())) << "waiting under the offer";
+    EXPECT_EQ(Stack().back(), "UiCollectThreeStars");
+    StepSeconds(3.0f);
+    EXPECT_EQ(SLSystem::pCoin(), 100) << "nothing added while the offer is up";
+
+    offer().SkipOnClicked();
+    EXPECT_EQ(SLSystem::pCoin(), 100 + claim);
+    EXPECT_EQ(Stars(4), star);
+    EXPECT_FALSE(Shown(offer()));
+    EXPECT_TRUE(Shown(win()));
+    EXPECT_EQ(Stack().back(), "UiWin");
+    EXPECT_EQ(Claim(), "x" + std::to_string(claim));
+    panels().DeleteLastPopup();
+  }
+}
+
+TEST_F(WinFlowTest, ReplayFromTheOfferKeepsTheStarsEarnedAndPaysNothing) {
+  Win(15, 2);
+  offer().ReplayOnClicked();
+  EXPECT_EQ(Stars(4), 2);
+  EXPECT_EQ(SLSystem::pCoin(), 100);
+  EXPECT_FALSE(Shown(win())) << "the win screen under the offer never shows";
+  EXPECT_EQ(Stack(), (std::vector<std::string>{"UiGameplay"}));
+  Step(2);
+  EXPECT_EQ(game().pLevelCurrent, 4);
+}
+
+TEST_F(WinFlowTest, AReplayedThreeStarLevelWonWithTwoClaimsNothingAndOffersNothing) {
+  SLSystem::SetStarInLevel(4, 3, GameMode::NORMAL);
+  Win(0, 2);
+  EXPECT_TRUE(Shown(win()));
+  EXPECT_FALSE(Shown(offer()));
+  EXPECT_EQ(Claim(), "x0");
+  EXPECT_EQ(SLSystem::pCoin(), 100);
+  EXPECT_EQ(Stars(4), 3);
+}
+
+TEST_F(WinFlowTest, ASkipSavesOneStarOnlyOnAnUnplayedLevelAndAlwaysPaysFive) {
+  struct Case {
+    int level, reached, savedStars;
+    int starsAfter, reachedAfter;
+  };
+  for (Case c : {Case{4, 4, 0, 1, 5}, Case{4, 9, 2, 2, 9}, Case{4, 9, 0, 1, 9}}) {
+    SCOPED_TRACE(c.reached * 10 + c.savedStars);
+    SLSystem::SetPCoin(100);
+    SLSystem::SetPLevel(c.reached);
+    SLSystem::SetStarInLevel(c.level, c.savedStars, GameMode::NORMAL);
+    hub().SkipLevel();
+    EXPECT_EQ(SLSystem::pCoin(), 105);
+    EXPECT_EQ(Stars(c.level), c.starsAfter);
+    EXPECT_EQ(SLSystem::pLevel(), c.reachedAfter) << "only the frontier level moves it";
+    EXPECT_TRUE(Shown(win()));
+    EXPECT_EQ(Claim(), "x5");
+    EXPECT_EQ(win().pCoin, 100) << "the counter counts up from the balance before the skip";
+    panels().DeleteLastPopup();
+  }
+  EXPECT_TRUE(Logged("Level_Skip_1_004"));
+}
+
+TEST_F(WinFlowTest, ASkipInHalloweenMovesOnlyTheHalloweenLevel) {
+  game().gameMode = GameMode::HALLOWEEN;
+  Play(1);
+  hub().SkipLevel();
+  EXPECT_EQ(SLSystem::GetLevelCurrentMode(GameMode::HALLOWEEN), 2);
+  EXPECT_EQ(SLSystem::pLevel(), 1);
+  EXPECT_EQ(SLSystem::GetStarInLevel(1, GameMode::HALLOWEEN), 1);
+  EXPECT_TRUE(Logged("Level_Skip_2_001"));
+}
+
+TEST_F(WinFlowTest, PastNormalLevel30UnderTheHalloweenThemeTheModeIsOfferedOnceBeforeTheWinScreen) {
+  ThemeHandleEventManager::Instance()->SetThemeType(ThemeType::HALLOWEEN);
+  SLSystem::SetPLevel(41);
+  Win(30, 3);
+  UiMessage& popup = *hub().halloweenUnlockUI;
+  EXPECT_TRUE(Shown(popup));
+  EXPECT_FALSE(Shown(win()));
+  EXPECT_EQ(SLSystem::pCoin(), 130) << "a three-star win pays before the popup";
+  EXPECT_TRUE(PlayerPrefs::HasKey("Show Halloween Popup"));
+
+  popup.Callback2OnInvoke();  // later
+  EXPECT_TRUE(Shown(win()));
+  EXPECT_EQ(Stack().back(), "UiWin");
+  EXPECT_EQ(Claim(), "x30");
+  panels().DeleteLastPopup();
+
+  Win(30, 3);
+  EXPECT_FALSE(Shown(popup)) << "offered once";
+  EXPECT_TRUE(Shown(win()));
+}
+
+TEST_F(WinFlowTest, PlayNowFromTheHalloweenOfferJoinsTheMode) {
+  ThemeHandleEventManager::Instance()->SetThemeType(ThemeType::HALLOWEEN);
+  SLSystem::SetPLevel(41);
+  SLSystem::SetLevelCurrentMode(GameMode::HALLOWEEN, 3);
+  Win(15, 2);  // the offer comes first
+  offer().SkipOnClicked();
+  ASSERT_TRUE(Shown(*hub().halloweenUnlockUI));
+  hub().halloweenUnlockUI->OkOnClick();
+  Step(2);
+  EXPECT_EQ(game().gameMode, GameMode::HALLOWEEN);
+  EXPECT_EQ(game().pLevelCurrent, 3);
+  EXPECT_EQ(Stack(), (std::vector<std::string>{"UiGameplay"}));
+  EXPECT_FALSE(Shown(win()));
+  EXPECT_EQ(SLSystem::pCoin(), 115);
+}
+
+TEST_F(WinFlowTest, TheClockEndSettlesTheWinIntoTheWinScreenAndALossIntoTheLoseScreen) {
+  game().StartGame();
+  game().OnClockEnd();
+  StepSeconds(1.2f);
+  EXPECT_FALSE(Shown(win()));
+  StepSeconds(0.2f);
+  EXPECT_TRUE(Shown(win())) << "1.3 s after the clock";
+  EXPECT_EQ(SLSystem::pCoin(), 130) << "a full ink bar is three stars";
+  EXPECT_EQ(Stars(4), 3);
+
+  panels().DeleteLastPopup();
+  Play(5);
+  game().StartGame();
+  game().LoseGame();
+  StepSeconds(1.9f);
+  EXPECT_FALSE(Shown(*hub().loseUi));
+  StepSeconds(0.2f);
+  EXPECT_TRUE(Shown(*hub().loseUi)) << "2 s after the loss";
+  EXPECT_EQ(Stack().back(), "UiLose");
+}
+
+}  // namespace
+}  // namespace ink
