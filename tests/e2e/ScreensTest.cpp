@@ -20,14 +20,13 @@ struct ScriptRun {
   nlohmann::json report;
   std::string output;
 
-  // `adsJson` overrides the shipped ad settings for the run; `extra` are further options.
-  explicit ScriptRun(const char* script, const char* adsJson = nullptr, std::vector<std::string> extra = {}) {
+  // `adsJson` overrides the shipped ad settings for the run.
+  explicit ScriptRun(const char* script, const char* adsJson = nullptr) {
     std::filesystem::create_directories(dir.path() / "data");
     if (adsJson) std::ofstream(dir.path() / "data" / "ads.json") << adsJson;
     auto path = test::SourceDir() / "tests" / "e2e" / "scripts" / script;
     std::vector<std::string> args = {"--headless", "--ads", "fill", "--autoplay", path.string(), "--report", "r.json",
                                      "--data-dir", (dir.path() / "data").string()};
-    args.insert(args.end(), extra.begin(), extra.end());
     auto run = test::RunProcess(INKGUARD_EXE, args, dir.path());
     output = run.output;
     EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -66,24 +65,11 @@ TEST(ScreensTest, WinningLevelOneWithThreeStarsShowsTheWinScreenAndNextGoesOn) {
   Image win = run.Shot("win.png");
   EXPECT_TRUE(Near(win.GetPixel(140, 145), 253, 126, 20)) << "the level ribbon";
   EXPECT_TRUE(Near(win.GetPixel(200, 745), 253, 126, 20)) << "the next button";
-  // Until level 2 is made, its load is refused with one error and level 1 stays.
-  bool levelTwoExists = std::filesystem::exists(test::SourceDir() / "assets/resources/Level/Level 2.json");
-  EXPECT_EQ(run.report["errors"].size(), levelTwoExists ? 0u : 1u) << run.report["errors"].dump();
+  EXPECT_TRUE(run.report["errors"].empty()) << run.report["errors"].dump();
 }
 
-// A character on the ground with a hive above it and nothing between them.
-constexpr const char* kStungLevel = R"({"name": "Stung", "components": [{"type": "LevelManager"}], "children": [
-  {"name": "Ground", "tag": "Map", "layer": "Map", "position": [0, -5],
-   "components": [{"type": "BoxCollider2D", "size": [12, 2]}]},
-  {"template": "Templates/Wumble", "position": [0, -3.4]},
-  {"template": "Templates/Hive", "position": [-3, 6], "components": [{"type": "EnemiesSpawn", "numberOfEnemies": 3}]}
-]})";
-
 TEST(ScreensTest, ALostLevelShowsTheLoseScreenAndReplayPlaysItAgain) {
-  // Played as a designer's level file until the numbered levels have characters and hives.
-  test::TempDir level;
-  std::ofstream(level.path() / "stung.json") << kStungLevel;
-  ScriptRun run("lose_and_replay.json", nullptr, {"--level", (level.path() / "stung.json").string()});
+  ScriptRun run("lose_and_replay.json");
   ASSERT_FALSE(run.report.is_discarded()) << run.output;
   EXPECT_TRUE(run.report["errors"].empty()) << run.report["errors"].dump();
   EXPECT_TRUE(run.Logged("Level_Lose_1_001"));
