@@ -91,9 +91,15 @@ Automation::Progress Automation::Run(const AutomationAction& action, float frame
       float fraction = step_ == 0 ? 0.0f : std::min(1.0f, static_cast<float>(step_) / static_cast<float>(moves));
       Vector2 at = AlongPath(action, fraction, ok);
       if (!ok) return Progress::Done;
-      if (step_ == 0) Input::PressPointer(at);
-      else if (step_ <= moves) Input::MovePointer(at);
-      else Input::ReleasePointer(at);
+      bool last = step_ > moves;
+      if (step_ == 0 && !holding_) {
+        Input::PressPointer(at);
+      } else if (!last || action.hold) {
+        Input::MovePointer(at);
+      } else {
+        Input::ReleasePointer(at);
+      }
+      if (last) holding_ = action.hold;
       return step_++ > moves ? Progress::DoneThisFrame : Progress::Busy;
     }
   }

@@ -52,6 +52,7 @@ class Automation {
   int step_ = 0;   // frames the current action has run
   int frames_ = 0;  // frames the current action lasts
   std::vector<Vector2> pressPath_;  // press: the tap point once resolved
+  bool holding_ = false;            // a drag that holds has left the finger down
   std::string pendingShot_;
   int failures_ = 0;
 };

@@ -73,7 +73,7 @@ AutomationAction ReadAction(const json& j, int index, bool pressAvailable) {
     a.kind = Kind::Wait;
     a.seconds = r.Seconds(true, 0.0f, false);
   } else if (kind == "drag") {
-    r.OnlyFields({"points", "seconds", "space"});
+    r.OnlyFields({"points", "seconds", "space", "hold"});
     a.kind = Kind::Drag;
     if (!j.contains("points") || !j["points"].is_array() || j["points"].empty()) {
       r.Fail("points", "must be a list of at least one [x, y] point");
@@ -81,6 +81,10 @@ AutomationAction ReadAction(const json& j, int index, bool pressAvailable) {
     for (const json& p : j["points"]) a.points.push_back(r.Point(p, "points"));
     a.seconds = r.Seconds(false, 0.5f, true);
     a.worldSpace = r.WorldSpace();
+    if (j.contains("hold")) {
+      if (!j["hold"].is_boolean()) r.Fail("hold", "must be true or false");
+      a.hold = j["hold"].get<bool>();
+    }
   } else if (kind == "tap") {
     r.OnlyFields({"at", "space"});
     a.kind = Kind::Tap;

@@ -18,6 +18,7 @@ struct AutomationAction {
   float seconds = 0.0f;        // wait, drag
   std::vector<Vector2> points; // drag: the path; tap: the one point
   bool worldSpace = false;     // points in world units instead of canvas pixels
+  bool hold = false;           // drag: the finger stays down at the end; the next drag goes on from there
   std::string name;            // press: the UI object
   std::string file;            // screenshot: the PNG to write
 };
@@ -28,7 +29,8 @@ struct AutomationAction {
 //                {"action": "tap", "at": [540, 1700]}, {"action": "press", "name": "PlayButton"},
 //                {"action": "screenshot", "file": "shot.png"}, {"action": "quit"}]}
 // Canvas points are pixels of the 1080 x 1920 canvas from the top left; "space": "world" takes
-// world units. A drag lasts 0.5 s unless it says otherwise.
+// world units. A drag lasts 0.5 s unless it says otherwise; with "hold": true the finger stays
+// down after it (through waits and screenshots) and the next drag carries on without a new press.
 struct AutomationScript {
   std::vector<AutomationAction> actions;
 

@@ -75,6 +75,17 @@ TEST_F(AutomationTest, DragPressesMovesAlongItsPathAndReleasesAcrossFrames) {
   EXPECT_EQ(pointer->positions[8], Vector3(270, 480, 0));
 }
 
+TEST_F(AutomationTest, AHoldingDragKeepsTheFingerDownUntilTheNextDragLiftsIt) {
+  Play(R"({"actions": [{"action": "drag", "points": [[0, 0], [1080, 0]], "seconds": 0.02, "hold": true},
+                       {"action": "wait", "seconds": 0.02},
+                       {"action": "drag", "points": [[1080, 1920]], "seconds": 0.02}]})");
+  // Press, a move and the held end; a frame of waiting; the second drag moves twice, then lifts.
+  const std::vector<std::string> expected = {"down held", "held", "held", "held", "held", "held", "up"};
+  EXPECT_EQ(pointer->frames, expected);
+  EXPECT_EQ(pointer->positions[3], Vector3(540, 0, 0)) << "still where the first drag ended";
+  EXPECT_EQ(pointer->positions[4], Vector3(540, 960, 0));
+}
+
 TEST_F(AutomationTest, PressGoesThroughTheRegisteredHandlerAndQuitStops) {
   Automation::SetPressHandler([](const std::string& name, Vector2& at, std::string& error) {
     if (name != "PlayButton") {
@@ -106,6 +117,8 @@ TEST_F(AutomationTest, MalformedScriptsAreRefusedNamingTheActionAndField) {
       {R"({"actions": [{"action": "drag", "points": [[1, 2]], "space": "sky"}]})",
        "action 0 (drag): field 'space' must be"},
       {R"({"actions": [{"action": "tap", "at": [1, 2], "secs": 3}]})", "action 0 (tap): field 'secs' is not known"},
+      {R"({"actions": [{"action": "drag", "points": [[1, 2]], "hold": "yes"}]})",
+       "action 0 (drag): field 'hold' must be true or false"},
       {R"({"actions": [{"action": "screenshot"}]})", "action 0 (screenshot): field 'file' is missing"},
       {R"({"actions": [{"action": "jump"}]})", "action 0 (jump): field 'action' must be one of"},
       {R"({"actions": [{"action": "press", "name": "PlayButton"}]})", "action 0 (press): field 'name' cannot be pressed"},

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/render/Image.h"
+#include "tests/support/TempDir.h"
+
+namespace ink::test {
+
+// One scripted run of the real game, headless, over its own data folder: set the saved data up,
+// play an autoplay script, then read the report and the screenshots it left.
+class GameRun {
+ public:
+  // The data folder of a player who has reached `level` of the normal mode: a fresh install,
+  // then the level saved as reached.
+  void ReachLevel(int level);
+  // Overrides the shipped ad settings with `json` for the run.
+  void SetAds(const std::string& json);
+  // Plays `script` (a path under tests/e2e) with the further options given, to its end.
+  void Play(const std::string& script, const std::vector<std::string>& options = {});
+
+  const nlohmann::json& report() const { return report_; }
+  const nlohmann::json& prefs() const { return report_["prefs"]; }
+  // The first analytics event of that name; null when none was logged.
+  const nlohmann::json* Event(const std::string& name) const;
+  bool Logged(const std::string& name) const { return Event(name) != nullptr; }
+  // A screenshot the script took.
+  Image Shot(const std::string& file) const;
+
+  // Whether a pixel of a screenshot is near the colour given in bytes.
+  static bool Near(Color c, int r, int g, int b);
+
+ private:
+  std::filesystem::path dataDir() const { return dir_.path() / "data"; }
+
+  TempDir dir_;
+  nlohmann::json report_;
+};
+
+}  // namespace ink::test
