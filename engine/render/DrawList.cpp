@@ -7,6 +7,7 @@ void DrawList::Clear() {
   indices_.clear();
   commands_.clear();
   rows_.clear();
+  blocks_.clear();
   texture_ = nullptr;
 }
 
