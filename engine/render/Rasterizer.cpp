@@ -90,23 +90,69 @@ struct Sides {
     return true;
   }
 
-  // span(y, xs, xe, yc) for every row with pixels [xs, xe) covered, yc being the row's centre.
+  // span(y, xs, xe, yc) for every row, yc being its centre: pixels [xs, xe) are covered, none
+  // when xe <= xs; 0 <= xs, xe <= width.
   template <typename Span>
   void ForEachSpan(int width, Span&& span) const {
-    auto rows = [&](int from, int to, const Vertex& upper, float slope) {
-      for (int y = from; y < to; ++y) {
-        float yc = static_cast<float>(y) + 0.5f;
-        float xLong = p0->x + (yc - p0->y) * slopeLong;
-        float xShort = upper.x + (yc - upper.y) * slope;
-        int xs = std::max(0, FirstCentreAfter(std::min(xLong, xShort)));
-        int xe = std::min(width, FirstCentreAfter(std::max(xLong, xShort)));
-        if (xs < xe) span(y, xs, xe, yc);
+    // Rows [from, to) between a left and a right edge, each given by its upper corner and slope.
+    // An edge's x is clamped to the row's first and last pixel centres, so rounding it as
+    // FirstCentreAfter does needs no clamp of its own.
+    const float lo = -0.5f, hi = static_cast<float>(width) - 0.5f;
+    auto walk = [&](int from, int to, const Vertex& l, float ls, const Vertex& r, float rs) {
+      float yc = static_cast<float>(from) + 0.5f;
+      for (int y = from; y < to; ++y, yc += 1.0f) {
+        float xl = std::min(std::max(l.x + (yc - l.y) * ls, lo), hi);
+        float xr = std::min(std::max(r.x + (yc - r.y) * rs, lo), hi);
+        span(y, static_cast<int>(xl + 4096.5f) - 4096, static_cast<int>(xr + 4096.5f) - 4096, yc);
       }
     };
-    rows(yStart, yMid, *p0, slopeTop);
-    rows(yMid, yEnd, *p1, slopeBottom);
+    // Which side the long edge is on follows from the winding.
+    if ((p1->x - p0->x) * (p2->y - p0->y) - (p2->x - p0->x) * (p1->y - p0->y) > 0.0f) {
+      walk(yStart, yMid, *p0, slopeLong, *p0, slopeTop);
+      walk(yMid, yEnd, *p0, slopeLong, *p1, slopeBottom);
+    } else {
+      walk(yStart, yMid, *p0, slopeTop, *p0, slopeLong);
+      walk(yMid, yEnd, *p1, slopeBottom, *p0, slopeLong);
+    }
   }
 };
+
+// `p` when `keep` holds, else `spare`: plain arithmetic rather than a branch, which the
+// processor could not foresee, as a small triangle's rows are empty or not in no set pattern.
+inline uint32_t* Choose(bool keep, uint32_t* p, uint32_t* spare) {
+  uintptr_t mask = uintptr_t{0} - static_cast<uintptr_t>(keep);
+  return reinterpret_cast<uint32_t*>((reinterpret_cast<uintptr_t>(p) & mask) |
+                                     (reinterpret_cast<uintptr_t>(spare) & ~mask));
+}
+
+// Sets pixels [xs, xe) of a row (0 <= xs, xe <= width) to `colour`. Spans of up to four pixels,
+// most of those of small triangles, take four overlapping stores and no branch on their length;
+// an empty span's go to `spare`.
+inline void FillSpan(uint32_t* row, int xs, int xe, uint32_t colour, uint32_t* spare) {
+  int n = xe - xs;
+  if (n > 4) {
+    uint32_t* p = row + xs;
+    for (int i = 0; i + 4 < n; i += 4) p[i] = p[i + 1] = p[i + 2] = p[i + 3] = colour;
+    p[n - 4] = p[n - 3] = p[n - 2] = p[n - 1] = colour;
+    return;
+  }
+  bool any = n > 0;
+  uint32_t* p = Choose(any, row + xs, spare);
+  int last = (n - 1) & -static_cast<int>(any), half = (n >> 1) & -static_cast<int>(any);
+  p[0] = colour;
+  p[half] = colour;
+  p[last - half] = colour;
+  p[last] = colour;
+}
+
+// Blends (r, g, b) over pixels [xs, xe) of a row with an alpha that starts at `alpha` (16.16
+// fixed point) and grows by `step` per pixel.
+inline void BlendSpan(uint32_t* row, int xs, int xe, uint32_t r, uint32_t g, uint32_t b, int64_t alpha,
+                      int64_t step) {
+  for (int x = xs; x < xe; ++x, alpha += step) {
+    row[x] = Mix(row[x], r, g, b, static_cast<uint32_t>(ClampByte((alpha + 32768) >> 16)));
+  }
+}
 
 struct Sampler {
   const Image* image;
@@ -246,17 +292,17 @@ void Rasterizer::FillTriangle(const Vertex& a, const Vertex& b, const Vertex& c,
   if (std::fabs(det) < 1e-6f) return;
   if (!sides.Setup(top, bottom)) return;
   auto row = [&](int y) { return pixels_ + static_cast<size_t>(y) * pitch_; };
+  uint32_t spare[1];  // where the stores of an empty opaque span go
   bool uniform = a.r == b.r && b.r == c.r && a.g == b.g && b.g == c.g && a.b == b.b && b.b == c.b;
   bool flatAlpha = a.a == b.a && b.a == c.a;
   if (!texture && uniform && flatAlpha) {
     if (a.a == 255) {
       const uint32_t colour = Pack(a.r, a.g, a.b);
-      sides.ForEachSpan(width_, [&](int y, int xs, int xe, float) { std::fill(row(y) + xs, row(y) + xe, colour); });
+      sides.ForEachSpan(width_, [&](int y, int xs, int xe, float) { FillSpan(row(y), xs, xe, colour, spare); });
       return;
     }
     sides.ForEachSpan(width_, [&](int y, int xs, int xe, float) {
-      uint32_t* p = row(y);
-      for (int x = xs; x < xe; ++x) p[x] = Mix(p[x], a.r, a.g, a.b, a.a);
+      BlendSpan(row(y), xs, xe, a.r, a.g, a.b, int64_t{a.a} << 16, 0);
     });
     return;
   }
@@ -271,11 +317,7 @@ void Rasterizer::FillTriangle(const Vertex& a, const Vertex& b, const Vertex& c,
   // A feathered edge: only the alpha changes across it, stepped in fixed point along the row.
   const int64_t step = ToFixed(ga.dx);
   sides.ForEachSpan(width_, [&](int y, int xs, int xe, float yc) {
-    uint32_t* p = row(y);
-    int64_t alpha = ToFixed(ga.At(static_cast<float>(xs) + 0.5f, yc));
-    for (int x = xs; x < xe; ++x, alpha += step) {
-      p[x] = Mix(p[x], a.r, a.g, a.b, static_cast<uint32_t>(ClampByte((alpha + 32768) >> 16)));
-    }
+    BlendSpan(row(y), xs, xe, a.r, a.g, a.b, ToFixed(ga.At(static_cast<float>(xs) + 0.5f, yc)), step);
   });
 }
 
