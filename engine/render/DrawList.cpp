@@ -1,5 +1,8 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace ink {
 
 void DrawList::Clear() {
@@ -7,17 +10,18 @@ void DrawList::Clear() {
   indices_.clear();
   commands_.clear();
   rows_.clear();
+  blocks_.clear();
   texture_ = nullptr;
 }
 
 void DrawList::AppendMesh(const DrawList& mesh, const Affine2D& m, Color tint) {
   SetTexture(nullptr);
-  uint32_t base = vertexCount();
-  bool tinted = !(tint == Color::white());
-  uint32_t tr = static_cast<uint32_t>(std::lround(std::clamp(tint.r, 0.0f, 1.0f) * 256.0f));
-  uint32_t tg = static_cast<uint32_t>(std::lround(std::clamp(tint.g, 0.0f, 1.0f) * 256.0f));
-  uint32_t tb = static_cast<uint32_t>(std::lround(std::clamp(tint.b, 0.0f, 1.0f) * 256.0f));
-  uint32_t ta = static_cast<uint32_t>(std::lround(std::clamp(tint.a, 0.0f, 1.0f) * 256.0f));
+  const uint32_t base = vertexCount();
+  const bool tinted = !(tint == Color::white());
+  auto scale = [](float f) { return static_cast<uint32_t>(std::lround(std::clamp(f, 0.0f, 1.0f) * 256.0f)); };
+  const uint32_t tr = scale(tint.r), tg = scale(tint.g), tb = scale(tint.b), ta = scale(tint.a);
+  vertices_.resize(base + mesh.vertices_.size());
+  Vertex* out = vertices_.data() + base;
   for (Vertex v : mesh.vertices_) {
     float x = v.x, y = v.y;
     v.x = m.a * x + m.c * y + m.tx;
@@ -28,10 +32,22 @@ void DrawList::AppendMesh(const DrawList& mesh, const Affine2D& m, Color tint) {
       v.b = static_cast<uint8_t>((v.b * tb) >> 8);
       v.a = static_cast<uint8_t>((v.a * ta) >> 8);
     }
-    vertices_.push_back(v);
+    *out++ = v;
   }
-  const auto& idx = mesh.indices_;
-  for (size_t i = 0; i + 2 < idx.size(); i += 3) AddTriangle(base + idx[i], base + idx[i + 1], base + idx[i + 2]);
+  const size_t count = mesh.indices_.size() / 3 * 3;
+  if (count == 0) return;
+  if (commands_.empty() || commands_.back().texture != texture_) OpenCommand();
+  commands_.back().indexCount += static_cast<uint32_t>(count);
+  const size_t first = indices_.size();
+  indices_.resize(first + count);
+  const Vertex* corner = vertices_.data();
+  for (size_t i = 0; i < count; i += 3) {
+    uint32_t a = base + mesh.indices_[i], b = base + mesh.indices_[i + 1], c = base + mesh.indices_[i + 2];
+    indices_[first + i] = a;
+    indices_[first + i + 1] = b;
+    indices_[first + i + 2] = c;
+    AddRows(corner[a].y, corner[b].y, corner[c].y);
+  }
 }
 
 void DrawList::OpenCommand() { commands_.push_back({texture_, static_cast<uint32_t>(indices_.size()), 0}); }

@@ -48,8 +48,7 @@ class DrawList {
     indices_.push_back(b);
     indices_.push_back(c);
     commands_.back().indexCount += 3;
-    float y0 = vertices_[a].y, y1 = vertices_[b].y, y2 = vertices_[c].y;
-    rows_.push_back({RowOf(std::min(y0, std::min(y1, y2))), RowOf(std::max(y0, std::max(y1, y2)))});
+    AddRows(vertices_[a].y, vertices_[b].y, vertices_[c].y);
   }
   // Two triangles a-b-c and a-c-d.
   void AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
@@ -75,15 +74,33 @@ class DrawList {
     int16_t first, last;
   };
   const std::vector<Rows>& triangleRows() const { return rows_; }
+  // The rows spanned by each run of BLOCK_TRIANGLES triangles in index order: consecutive
+  // triangles mostly belong to one shape, so a band of the frame skips whole runs at once.
+  static constexpr size_t BLOCK_TRIANGLES = 64;
+  const std::vector<Rows>& blockRows() const { return blocks_; }
 
  private:
+  // NaN and rows above the frame read as row 0, rows past 32767 (and infinity) as 32767.
   static int16_t RowOf(float y) {
-    return static_cast<int16_t>(std::isfinite(y) ? std::clamp(std::floor(y), 0.0f, 32767.0f) : 0.0f);
+    if (!(y >= 0.0f)) return 0;
+    return y < 32767.0f ? static_cast<int16_t>(y) : int16_t{32767};
   }
   void OpenCommand();
+  // Records the rows of the triangle just added, whose corners lie at heights y0, y1 and y2.
+  void AddRows(float y0, float y1, float y2) {
+    Rows r{RowOf(std::min(y0, std::min(y1, y2))), RowOf(std::max(y0, std::max(y1, y2)))};
+    if (rows_.size() % BLOCK_TRIANGLES == 0) {
+      blocks_.push_back(r);
+    } else {
+      blocks_.back().first = std::min(blocks_.back().first, r.first);
+      blocks_.back().last = std::max(blocks_.back().last, r.last);
+    }
+    rows_.push_back(r);
+  }
 
   std::vector<Vertex> vertices_;
   std::vector<Rows> rows_;
+  std::vector<Rows> blocks_;
   std::vector<uint32_t> indices_;
   std::vector<DrawCommand> commands_;
   const Image* texture_ = nullptr;

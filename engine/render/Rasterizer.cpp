@@ -1,14 +1,9 @@
 #include "engine/render/Rasterizer.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <condition_variable>
-#include <functional>
-#include <mutex>
-#include <thread>
-#include <vector>
 
+#include "engine/render/BandWorkers.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 
@@ -20,18 +15,26 @@ inline uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
 
 inline uint32_t Pack(uint32_t r, uint32_t g, uint32_t b) { return 0xFF000000u | (r << 16) | (g << 8) | b; }
 
-inline void Blend(uint32_t& dst, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
-  if (a == 0) return;
-  if (a >= 255) {
-    dst = Pack(r, g, b);
-    return;
-  }
-  uint32_t ia = 255 - a;
-  uint32_t dr = (dst >> 16) & 0xFF, dg = (dst >> 8) & 0xFF, db = dst & 0xFF;
-  dst = Pack(Div255(r * a + dr * ia), Div255(g * a + dg * ia), Div255(b * a + db * ia));
+uint32_t PackColor(Color color) {
+  auto byte = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  return Pack(byte(color.r), byte(color.g), byte(color.b));
 }
 
-// A value that varies linearly over the triangle, in 16.16 fixed point per pixel step.
+// `dst` blended towards (r, g, b) by `a` in [0, 255]. Exact at 0 and 255 too, so spans whose
+// alpha varies need no branch per pixel.
+inline uint32_t Mix(uint32_t dst, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+  uint32_t ia = 255 - a;
+  return Pack(Div255(r * a + ((dst >> 16) & 0xFF) * ia), Div255(g * a + ((dst >> 8) & 0xFF) * ia),
+              Div255(b * a + (dst & 0xFF) * ia));
+}
+
+// The same, leaving fully transparent pixels (most of a text picture) untouched.
+inline void Blend(uint32_t& dst, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+  if (a == 0) return;
+  dst = a >= 255 ? Pack(r, g, b) : Mix(dst, r, g, b, a);
+}
+
+// A value that varies linearly over the triangle.
 struct Gradient {
   float dx = 0.0f, dy = 0.0f, base = 0.0f;  // value = base + dx * x + dy * y
   void Setup(float v0, float v1, float v2, const Vertex& p0, const Vertex& p1, const Vertex& p2, float invDet) {
@@ -42,6 +45,9 @@ struct Gradient {
   }
   float At(float x, float y) const { return base + dx * x + dy * y; }
 };
+
+// 16.16 fixed point, clamped far beyond any alpha so a sliver's steep gradient cannot overflow.
+inline int64_t ToFixed(float v) { return static_cast<int64_t>(std::clamp(v * 65536.0f, -1e15f, 1e15f)); }
 
 inline float EdgeSlope(const Vertex& a, const Vertex& b) {
   float dy = b.y - a.y;
@@ -58,7 +64,95 @@ inline int FirstCentreAfter(float v) {
   return static_cast<int>(v + 4096.5f) - 4096;
 }
 
-inline int ClampByte(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
+inline int ClampByte(int64_t v) { return v < 0 ? 0 : (v > 255 ? 255 : static_cast<int>(v)); }
+
+// The two sides of a triangle, corners sorted top to bottom, walked row by row. Each side's x
+// on a row is found from that side's upper corner, never stepped, so an edge shared by two
+// triangles gives the same x in both, whatever rows each of them starts on.
+struct Sides {
+  const Vertex* p0;
+  const Vertex* p1;
+  const Vertex* p2;
+  float slopeLong = 0.0f, slopeTop = 0.0f, slopeBottom = 0.0f;
+  int yStart = 0, yMid = 0, yEnd = 0;  // rows [yStart, yMid) lie above p1, [yMid, yEnd) below
+
+  // False when no row centre in [top, bottom) lies inside.
+  bool Setup(int top, int bottom) {
+    yStart = std::max(top, FirstCentreAfter(p0->y));
+    yEnd = std::min(bottom, FirstCentreAfter(p2->y));
+    if (yStart >= yEnd) return false;
+    slopeLong = EdgeSlope(*p0, *p2);
+    slopeTop = EdgeSlope(*p0, *p1);
+    slopeBottom = EdgeSlope(*p1, *p2);
+    yMid = std::clamp(FirstCentreAfter(p1->y), yStart, yEnd);
+    while (yMid > yStart && static_cast<float>(yMid - 1) + 0.5f >= p1->y) --yMid;
+    while (yMid < yEnd && static_cast<float>(yMid) + 0.5f < p1->y) ++yMid;
+    return true;
+  }
+
+  // span(y, xs, xe, yc) for every row, yc being its centre: pixels [xs, xe) are covered, none
+  // when xe <= xs; 0 <= xs, xe <= width.
+  template <typename Span>
+  void ForEachSpan(int width, Span&& span) const {
+    // Rows [from, to) between a left and a right edge, each given by its upper corner and slope.
+    // An edge's x is clamped to the row's first and last pixel centres, so rounding it as
+    // FirstCentreAfter does needs no clamp of its own.
+    const float lo = -0.5f, hi = static_cast<float>(width) - 0.5f;
+    auto walk = [&](int from, int to, const Vertex& l, float ls, const Vertex& r, float rs) {
+      float yc = static_cast<float>(from) + 0.5f;
+      for (int y = from; y < to; ++y, yc += 1.0f) {
+        float xl = std::min(std::max(l.x + (yc - l.y) * ls, lo), hi);
+        float xr = std::min(std::max(r.x + (yc - r.y) * rs, lo), hi);
+        span(y, static_cast<int>(xl + 4096.5f) - 4096, static_cast<int>(xr + 4096.5f) - 4096, yc);
+      }
+    };
+    // Which side the long edge is on follows from the winding.
+    if ((p1->x - p0->x) * (p2->y - p0->y) - (p2->x - p0->x) * (p1->y - p0->y) > 0.0f) {
+      walk(yStart, yMid, *p0, slopeLong, *p0, slopeTop);
+      walk(yMid, yEnd, *p0, slopeLong, *p1, slopeBottom);
+    } else {
+      walk(yStart, yMid, *p0, slopeTop, *p0, slopeLong);
+      walk(yMid, yEnd, *p1, slopeBottom, *p0, slopeLong);
+    }
+  }
+};
+
+// `p` when `keep` holds, else `spare`: plain arithmetic rather than a branch, which the
+// processor could not foresee, as a small triangle's rows are empty or not in no set pattern.
+inline uint32_t* Choose(bool keep, uint32_t* p, uint32_t* spare) {
+  uintptr_t mask = uintptr_t{0} - static_cast<uintptr_t>(keep);
+  return reinterpret_cast<uint32_t*>((reinterpret_cast<uintptr_t>(p) & mask) |
+                                     (reinterpret_cast<uintptr_t>(spare) & ~mask));
+}
+
+// Sets pixels [xs, xe) of a row (0 <= xs, xe <= width) to `colour`. Spans of up to four pixels,
+// most of those of small triangles, take four overlapping stores and no branch on their length;
+// an empty span's go to `spare`.
+inline void FillSpan(uint32_t* row, int xs, int xe, uint32_t colour, uint32_t* spare) {
+  int n = xe - xs;
+  if (n > 4) {
+    uint32_t* p = row + xs;
+    for (int i = 0; i + 4 < n; i += 4) p[i] = p[i + 1] = p[i + 2] = p[i + 3] = colour;
+    p[n - 4] = p[n - 3] = p[n - 2] = p[n - 1] = colour;
+    return;
+  }
+  bool any = n > 0;
+  uint32_t* p = Choose(any, row + xs, spare);
+  int last = (n - 1) & -static_cast<int>(any), half = (n >> 1) & -static_cast<int>(any);
+  p[0] = colour;
+  p[half] = colour;
+  p[last - half] = colour;
+  p[last] = colour;
+}
+
+// Blends (r, g, b) over pixels [xs, xe) of a row with an alpha that starts at `alpha` (16.16
+// fixed point) and grows by `step` per pixel.
+inline void BlendSpan(uint32_t* row, int xs, int xe, uint32_t r, uint32_t g, uint32_t b, int64_t alpha,
+                      int64_t step) {
+  for (int x = xs; x < xe; ++x, alpha += step) {
+    row[x] = Mix(row[x], r, g, b, static_cast<uint32_t>(ClampByte((alpha + 32768) >> 16)));
+  }
+}
 
 struct Sampler {
   const Image* image;
@@ -84,180 +178,21 @@ struct Sampler {
   }
 };
 
-// Worker threads that draw horizontal bands of one frame side by side. Each pixel belongs to one
-// band and each band draws the triangles in list order, so the picture is the same as drawn by a
-// single thread.
-class BandWorkers {
- public:
-  static BandWorkers& Get() {
-    static BandWorkers workers;
-    return workers;
-  }
-  int count() const { return static_cast<int>(threads_.size()) + 1; }
-
-  // Runs job(band) for every band in [0, count()), the calling thread taking band 0.
-  void Run(const std::function<void(int)>& job) {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      job_ = &job;
-      pending_ = static_cast<int>(threads_.size());
-      ++round_;
-    }
-    wake_.notify_all();
-    job(0);
-    std::unique_lock<std::mutex> lock(mutex_);
-    done_.wait(lock, [&] { return pending_ == 0; });
-    job_ = nullptr;
-  }
-
-  ~BandWorkers() {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      stop_ = true;
-    }
-    wake_.notify_all();
-    for (auto& t : threads_) t.join();
-  }
-
- private:
-  BandWorkers() {
-    unsigned hw = std::thread::hardware_concurrency();
-    int extra = static_cast<int>(std::clamp(hw, 1u, 8u)) - 1;
-    for (int i = 0; i < extra; ++i) threads_.emplace_back([this, i] { Loop(i + 1); });
-  }
-
-  void Loop(int band) {
-    unsigned seen = 0;
-    while (true) {
-      const std::function<void(int)>* job;
-      {
-        std::unique_lock<std::mutex> lock(mutex_);
-        wake_.wait(lock, [&] { return stop_ || round_ != seen; });
-        if (stop_) return;
-        seen = round_;
-        job = job_;
-      }
-      (*job)(band);
-      std::lock_guard<std::mutex> lock(mutex_);
-      if (--pending_ == 0) done_.notify_one();
-    }
-  }
-
-  std::vector<std::thread> threads_;
-  std::mutex mutex_;
-  std::condition_variable wake_, done_;
-  const std::function<void(int)>* job_ = nullptr;
-  int pending_ = 0;
-  unsigned round_ = 0;
-  bool stop_ = false;
-};
-
-// Frames smaller than this many rows per band are drawn by one thread.
-constexpr int MIN_BAND_ROWS = 64;
-
-}  // namespace
-
-void Rasterizer::Clear(Color color) {
-  uint32_t c = Pack(static_cast<uint32_t>(std::lround(std::clamp(color.r, 0.0f, 1.0f) * 255)),
-                    static_cast<uint32_t>(std::lround(std::clamp(color.g, 0.0f, 1.0f) * 255)),
-                    static_cast<uint32_t>(std::lround(std::clamp(color.b, 0.0f, 1.0f) * 255)));
-  for (int y = 0; y < height_; ++y) std::fill_n(pixels_ + static_cast<size_t>(y) * pitch_, width_, c);
-}
-
-void Rasterizer::Draw(const DrawList& list) {
-  const auto& v = list.vertices();
-  const auto& idx = list.indices();
-  BandWorkers& workers = BandWorkers::Get();
-  int bands = std::clamp(height_ / MIN_BAND_ROWS, 1, workers.count());
-  const auto& rows = list.triangleRows();
-  auto drawBand = [&](int band) {
-    if (band >= bands) return;
-    int top = height_ * band / bands, bottom = height_ * (band + 1) / bands;
-    for (const DrawCommand& cmd : list.commands()) {
-      const Image* texture = cmd.texture && !cmd.texture->empty() ? cmd.texture : nullptr;
-      for (uint32_t i = cmd.firstIndex; i + 3 <= cmd.firstIndex + cmd.indexCount; i += 3) {
-        const DrawList::Rows& r = rows[i / 3];
-        if (r.last < top - 1 || r.first > bottom) continue;
-        FillTriangle(v[idx[i]], v[idx[i + 1]], v[idx[i + 2]], texture, top, bottom);
-      }
-    }
-  };
-  if (bands == 1) {
-    drawBand(0);
-    return;
-  }
-  workers.Run(drawBand);
-}
-
-void Rasterizer::FillTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const Image* texture) {
-  FillTriangle(a, b, c, texture, 0, height_);
-}
-
-void Rasterizer::FillTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const Image* texture, int top,
-                              int bottom) {
-  float minY = std::min(a.y, std::min(b.y, c.y)), maxY = std::max(a.y, std::max(b.y, c.y));
-  if (!(maxY >= static_cast<float>(top) - 1.0f && minY <= static_cast<float>(bottom) + 1.0f)) return;
-  if (!std::isfinite(a.x + a.y + b.x + b.y + c.x + c.y)) return;
-  // Sort top to bottom (ties by x), so an edge shared with a neighbour is walked identically.
-  const Vertex* p0 = &a;
-  const Vertex* p1 = &b;
-  const Vertex* p2 = &c;
-  if (Above(*p1, *p0)) std::swap(p0, p1);
-  if (Above(*p2, *p1)) std::swap(p1, p2);
-  if (Above(*p1, *p0)) std::swap(p0, p1);
-  float det = (p1->x - p0->x) * (p2->y - p0->y) - (p2->x - p0->x) * (p1->y - p0->y);
-  if (std::fabs(det) < 1e-6f) return;
-  int yStart = std::max(top, FirstCentreAfter(p0->y));
-  int yEnd = std::min(bottom, FirstCentreAfter(p2->y));
-  if (yStart >= yEnd) return;
-
-  float slopeLong = EdgeSlope(*p0, *p2);
-  float slopeTop = EdgeSlope(*p0, *p1);
-  float slopeBottom = EdgeSlope(*p1, *p2);
-  bool uniform = a.r == b.r && b.r == c.r && a.g == b.g && b.g == c.g && a.b == b.b && b.b == c.b;
-  bool flatAlpha = a.a == b.a && b.a == c.a;
-  // The gradients are set up on the corners as given, so their orientation decides the sign.
-  float invDet = 1.0f / ((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
-  Gradient gr, gg, gb, ga, gu, gv;
-  if (!flatAlpha || !uniform || texture) ga.Setup(a.a, b.a, c.a, a, b, c, invDet);
-  if (!uniform || texture) {
-    gr.Setup(a.r, b.r, c.r, a, b, c, invDet);
-    gg.Setup(a.g, b.g, c.g, a, b, c, invDet);
-    gb.Setup(a.b, b.b, c.b, a, b, c, invDet);
-  }
+// Colours (and a picture) that vary across the triangle: every channel found per pixel.
+void ShadeSpans(const Sides& sides, uint32_t* pixels, int width, int pitch, const Vertex& a, const Vertex& b,
+                const Vertex& c, const Image* texture, float invDet, const Gradient& ga) {
+  Gradient gr, gg, gb, gu, gv;
+  gr.Setup(a.r, b.r, c.r, a, b, c, invDet);
+  gg.Setup(a.g, b.g, c.g, a, b, c, invDet);
+  gb.Setup(a.b, b.b, c.b, a, b, c, invDet);
   if (texture) {
     gu.Setup(a.u, b.u, c.u, a, b, c, invDet);
     gv.Setup(a.v, b.v, c.v, a, b, c, invDet);
   }
   Sampler sampler{texture};
-
-  for (int y = yStart; y < yEnd; ++y) {
-    float yc = static_cast<float>(y) + 0.5f;
-    float xLong = p0->x + (yc - p0->y) * slopeLong;
-    float xShort = yc < p1->y ? p0->x + (yc - p0->y) * slopeTop : p1->x + (yc - p1->y) * slopeBottom;
-    float xl = std::min(xLong, xShort), xr = std::max(xLong, xShort);
-    int xs = std::max(0, FirstCentreAfter(xl));
-    int xe = std::min(width_, FirstCentreAfter(xr));
-    if (xs >= xe) continue;
-    uint32_t* row = pixels_ + static_cast<size_t>(y) * pitch_;
+  sides.ForEachSpan(width, [&](int y, int xs, int xe, float yc) {
+    uint32_t* row = pixels + static_cast<size_t>(y) * pitch;
     float xc = static_cast<float>(xs) + 0.5f;
-    if (!texture && uniform && flatAlpha) {
-      if (a.a == 255) {
-        std::fill(row + xs, row + xe, Pack(a.r, a.g, a.b));
-      } else {
-        for (int x = xs; x < xe; ++x) Blend(row[x], a.r, a.g, a.b, a.a);
-      }
-      continue;
-    }
-    if (!texture && uniform) {
-      // A feathered edge: only the alpha changes across it.
-      int alpha = static_cast<int>(ga.At(xc, yc) * 65536.0f);
-      int step = static_cast<int>(ga.dx * 65536.0f);
-      for (int x = xs; x < xe; ++x, alpha += step) {
-        Blend(row[x], a.r, a.g, a.b, static_cast<uint32_t>(ClampByte((alpha + 32768) >> 16)));
-      }
-      continue;
-    }
     for (int x = xs; x < xe; ++x, xc += 1.0f) {
       int cr = ClampByte(static_cast<int>(gr.At(xc, yc) + 0.5f));
       int cg = ClampByte(static_cast<int>(gg.At(xc, yc) + 0.5f));
@@ -274,7 +209,116 @@ void Rasterizer::FillTriangle(const Vertex& a, const Vertex& b, const Vertex& c,
       Blend(row[x], static_cast<uint32_t>(cr), static_cast<uint32_t>(cg), static_cast<uint32_t>(cb),
             static_cast<uint32_t>(ca));
     }
+  });
+}
+
+// Rows per band. Bands are the work the threads share out: small enough that a thread which
+// starts late leaves little undone, tall enough that few triangles straddle two.
+constexpr int BAND_ROWS = 32;
+// Lists with fewer triangles are drawn by the calling thread alone.
+constexpr size_t MIN_SHARED_TRIANGLES = 1024;
+
+// Walks a list's triangles in order, handing each to `fill` with its command's picture.
+struct TriangleFeed {
+  const DrawList& list;
+  size_t command = 0;
+
+  template <typename Fill>
+  void Feed(uint32_t triangle, Fill&& fill) {
+    const auto& commands = list.commands();
+    uint32_t i = 3 * triangle;
+    while (command < commands.size() && i >= commands[command].firstIndex + commands[command].indexCount) ++command;
+    if (command == commands.size() || i < commands[command].firstIndex) return;
+    const Image* texture = commands[command].texture;
+    const auto& v = list.vertices();
+    const auto& idx = list.indices();
+    fill(v[idx[i]], v[idx[i + 1]], v[idx[i + 2]], texture && !texture->empty() ? texture : nullptr);
   }
+};
+
+}  // namespace
+
+void Rasterizer::Clear(Color color) { ClearRows(PackColor(color), 0, height_); }
+
+void Rasterizer::ClearRows(uint32_t color, int top, int bottom) {
+  for (int y = top; y < bottom; ++y) std::fill_n(pixels_ + static_cast<size_t>(y) * pitch_, width_, color);
+}
+
+void Rasterizer::Draw(const DrawList& list, std::optional<Color> background) {
+  const uint32_t clear = background ? PackColor(*background) : 0;
+  const auto& rows = list.triangleRows();
+  const auto& blocks = list.blockRows();
+  // Clears rows [top, bottom) and draws every triangle that reaches into them, in list order.
+  auto drawRows = [&](int top, int bottom) {
+    if (background) ClearRows(clear, top, bottom);
+    TriangleFeed feed{list};
+    auto fill = [&](const Vertex& a, const Vertex& b, const Vertex& c, const Image* texture) {
+      FillTriangle(a, b, c, texture, top, bottom);
+    };
+    for (size_t block = 0; block < blocks.size(); ++block) {
+      if (blocks[block].last < top || blocks[block].first >= bottom) continue;
+      size_t end = std::min(rows.size(), (block + 1) * DrawList::BLOCK_TRIANGLES);
+      for (size_t t = block * DrawList::BLOCK_TRIANGLES; t < end; ++t) {
+        if (rows[t].last >= top && rows[t].first < bottom) feed.Feed(static_cast<uint32_t>(t), fill);
+      }
+    }
+  };
+  BandWorkers& workers = BandWorkers::Get();
+  int bands = std::min((height_ + BAND_ROWS - 1) / BAND_ROWS, BandWorkers::MAX_TASKS);
+  int bandRows = bands > 0 ? (height_ + bands - 1) / bands : height_;
+  if (rows.size() < MIN_SHARED_TRIANGLES || workers.count() == 1 || bands < 2) {
+    drawRows(0, height_);
+    return;
+  }
+  workers.Run(bands, [&](int band) { drawRows(band * bandRows, std::min(height_, (band + 1) * bandRows)); });
+}
+
+void Rasterizer::FillTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const Image* texture) {
+  FillTriangle(a, b, c, texture, 0, height_);
+}
+
+void Rasterizer::FillTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const Image* texture, int top,
+                              int bottom) {
+  float minY = std::min(a.y, std::min(b.y, c.y)), maxY = std::max(a.y, std::max(b.y, c.y));
+  if (!(maxY >= static_cast<float>(top) - 1.0f && minY <= static_cast<float>(bottom) + 1.0f)) return;
+  if (!std::isfinite(a.x + a.y + b.x + b.y + c.x + c.y)) return;
+  // Sort top to bottom (ties by x), so an edge shared with a neighbour is walked identically.
+  Sides sides{&a, &b, &c};
+  if (Above(*sides.p1, *sides.p0)) std::swap(sides.p0, sides.p1);
+  if (Above(*sides.p2, *sides.p1)) std::swap(sides.p1, sides.p2);
+  if (Above(*sides.p1, *sides.p0)) std::swap(sides.p0, sides.p1);
+  const Vertex &p0 = *sides.p0, &p1 = *sides.p1, &p2 = *sides.p2;
+  float det = (p1.x - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (p1.y - p0.y);
+  if (std::fabs(det) < 1e-6f) return;
+  if (!sides.Setup(top, bottom)) return;
+  auto row = [&](int y) { return pixels_ + static_cast<size_t>(y) * pitch_; };
+  uint32_t spare[1];  // where the stores of an empty opaque span go
+  bool uniform = a.r == b.r && b.r == c.r && a.g == b.g && b.g == c.g && a.b == b.b && b.b == c.b;
+  bool flatAlpha = a.a == b.a && b.a == c.a;
+  if (!texture && uniform && flatAlpha) {
+    if (a.a == 255) {
+      const uint32_t colour = Pack(a.r, a.g, a.b);
+      sides.ForEachSpan(width_, [&](int y, int xs, int xe, float) { FillSpan(row(y), xs, xe, colour, spare); });
+      return;
+    }
+    sides.ForEachSpan(width_, [&](int y, int xs, int xe, float) {
+      BlendSpan(row(y), xs, xe, a.r, a.g, a.b, int64_t{a.a} << 16, 0);
+    });
+    return;
+  }
+  // The gradients are set up on the corners as given, so their orientation decides the sign.
+  float invDet = 1.0f / ((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+  Gradient ga;
+  ga.Setup(a.a, b.a, c.a, a, b, c, invDet);
+  if (texture || !uniform) {
+    ShadeSpans(sides, pixels_, width_, pitch_, a, b, c, texture, invDet, ga);
+    return;
+  }
+  // A feathered edge: only the alpha changes across it, stepped in fixed point along the row.
+  const int64_t step = ToFixed(ga.dx);
+  sides.ForEachSpan(width_, [&](int y, int xs, int xe, float yc) {
+    BlendSpan(row(y), xs, xe, a.r, a.g, a.b, ToFixed(ga.At(static_cast<float>(xs) + 0.5f, yc)), step);
+  });
 }
 
 }  // namespace ink

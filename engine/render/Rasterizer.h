@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/math/Color.h"
 
@@ -21,18 +22,17 @@ class Rasterizer {
       : pixels_(pixels), width_(width), height_(height), pitch_(pitch) {}
 
   void Clear(Color color);
-  // Draws the whole list; large frames are split into bands drawn by worker threads, with the
-  // same result as one thread.
-  void Draw(const DrawList& list);
+  // Draws the whole list, first clearing the frame to `background` when one is given. Large
+  // frames are split into bands of rows that the worker threads share out, each band cleared
+  // and drawn by one thread, with the same result as one thread.
+  void Draw(const DrawList& list, std::optional<Color> background = std::nullopt);
   void FillTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const Image* texture);
 
  private:
   // Only the rows in [top, bottom).
   void FillTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const Image* texture, int top, int bottom);
+  void ClearRows(uint32_t color, int top, int bottom);
 
- public:
-
- private:
   uint32_t* pixels_;
   int width_;
   int height_;

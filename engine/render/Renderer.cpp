@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -32,6 +33,9 @@ struct Renderer::Impl {
   // Software drawing: the frame in memory, and the texture that shows it in a window.
   std::vector<uint32_t> pixels;
   SDL_Texture* frame = nullptr;
+  // A clear not yet done: the next list drawn clears each band of rows as it draws it, on the
+  // same thread, instead of the whole frame first.
+  std::optional<Color> pendingClear;
   // Accelerated drawing: pictures uploaded to the card.
   struct Uploaded {
     SDL_Texture* texture;
@@ -60,6 +64,11 @@ struct Renderer::Impl {
   }
 
   Rasterizer raster() { return Rasterizer(pixels.data(), width, height, width); }
+
+  void FinishClear() {
+    if (pendingClear) raster().Clear(*pendingClear);
+    pendingClear.reset();
+  }
 
   SDL_Texture* TextureFor(const Image* image) {
     auto it = textures.find(image);
@@ -148,13 +157,14 @@ void Renderer::Clear(Color color) {
     SDL_RenderClear(impl_->sdl);
     return;
   }
-  impl_->raster().Clear(color);
+  impl_->pendingClear = color;
 }
 
 void Renderer::Submit(const DrawList& list) {
   if (list.indices().empty()) return;
   if (!impl_->accelerated) {
-    impl_->raster().Draw(list);
+    impl_->raster().Draw(list, impl_->pendingClear);
+    impl_->pendingClear.reset();
     return;
   }
   const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.vertices().data());
@@ -173,6 +183,7 @@ void Renderer::Submit(const DrawList& list) {
 void Renderer::Present() {
   if (!impl_->sdl) return;
   if (!impl_->accelerated && impl_->frame) {
+    impl_->FinishClear();
     SDL_UpdateTexture(impl_->frame, nullptr, impl_->pixels.data(), impl_->width * 4);
     SDL_RenderCopy(impl_->sdl, impl_->frame, nullptr, nullptr);
   }
@@ -185,6 +196,7 @@ Image Renderer::Capture() const {
   if (impl_->accelerated) {
     SDL_RenderReadPixels(impl_->sdl, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), impl_->width * 4);
   } else {
+    impl_->FinishClear();
     for (size_t i = 0; i < impl_->pixels.size(); ++i) {
       uint32_t p = impl_->pixels[i];
       out[4 * i] = static_cast<uint8_t>(p >> 16);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/math/Mathf.h"
 #include "engine/render/Image.h"
@@ -112,12 +113,21 @@ void Tessellator::AddSectionPoints(const StrokeStyle& s, Vector2 lc, Vector2 lf,
   Section cur{list_.AddVertex(At(s.fringeColor, lf)), list_.AddVertex(At(s.coreColor, lc)),
               list_.AddVertex(At(s.coreColor, rc)), list_.AddVertex(At(s.fringeColor, rf))};
   if (hasLast_ && connect_) {
-    list_.AddQuad(last_.fl, last_.cl, cur.cl, cur.fl);
-    list_.AddQuad(last_.cl, last_.cr, cur.cr, cur.cl);
-    list_.AddQuad(last_.cr, last_.fr, cur.fr, cur.cr);
+    AddStrokeQuad(last_.fl, last_.cl, cur.cl, cur.fl);
+    AddStrokeQuad(last_.cl, last_.cr, cur.cr, cur.cl);
+    AddStrokeQuad(last_.cr, last_.fr, cur.fr, cur.cr);
   }
   last_ = cur;
   hasLast_ = true;
+}
+
+void Tessellator::AddStrokeQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+  // Round caps, arcs and pivots keep one side of the line on the same points from section to
+  // section; the triangles there have no area and are left out.
+  const auto& v = list_.vertices();
+  auto same = [&](uint32_t i, uint32_t j) { return v[i].x == v[j].x && v[i].y == v[j].y; };
+  if (!same(a, b) && !same(b, c) && !same(a, c)) list_.AddTriangle(a, b, c);
+  if (!same(a, c) && !same(c, d) && !same(a, d)) list_.AddTriangle(a, c, d);
 }
 
 void Tessellator::AddSection(const StrokeStyle& s, Vector2 p, Vector2 leftDir, Vector2 rightDir, float leftScale,
@@ -139,9 +149,11 @@ void Tessellator::AddCap(const StrokeStyle& s, Vector2 p, Vector2 dir, bool star
 
 void Tessellator::AddJoint(const StrokeStyle& s, Vector2 p, Vector2 dPrev, Vector2 dNext, float lenPrev,
                            float lenNext) {
-  float cross = Vector2::Cross(dPrev, dNext);
-  float theta = std::atan2(std::fabs(cross), Vector2::Dot(dPrev, dNext));
-  if (theta < 1e-3f) {
+  // The turn's angle theta from its sine and cosine (both directions are unit length): the
+  // half-angle values come from them directly, the angle itself only for an arc.
+  float cross = Vector2::Cross(dPrev, dNext), dot = Vector2::Dot(dPrev, dNext);
+  float sine = std::fabs(cross);
+  if (sine < 1e-3f && dot > 0.0f) {
     Vector2 m = (Left(dPrev) + Left(dNext)).normalized();
     AddSection(s, p, m, -m, 1.0f, 1.0f);
     return;
@@ -149,9 +161,11 @@ void Tessellator::AddJoint(const StrokeStyle& s, Vector2 p, Vector2 dPrev, Vecto
   bool turnLeft = cross > 0.0f;
   float innerSign = turnLeft ? 1.0f : -1.0f;
   Vector2 iPrev = Left(dPrev) * innerSign, iNext = Left(dNext) * innerSign;
-  float cosHalf = std::cos(0.5f * theta);
-  bool innerFits = s.fringe * std::tan(0.5f * theta) <= 0.5f * std::min(lenPrev, lenNext);
+  float cosHalf = std::sqrt(std::max(0.5f * (1.0f + dot), 0.0f));
+  float tanHalf = 1.0f + dot > 0.0f ? sine / (1.0f + dot) : std::numeric_limits<float>::infinity();
+  bool innerFits = s.fringe * tanHalf <= 0.5f * std::min(lenPrev, lenNext);
   bool arc = s.fringe * (1.0f / cosHalf - 1.0f) > render::CURVE_TOLERANCE;
+  float theta = arc ? std::atan2(sine, dot) : 0.0f;
   Vector2 innerMiter = (iPrev + iNext).normalized();
   // Inner and outer sides map onto left and right by the way the line turns.
   auto emit = [&](Vector2 innerDir, float innerScale, Vector2 outerDir, float outerScale) {

@@ -68,6 +68,8 @@ class Tessellator {
   void AddSection(const StrokeStyle& s, Vector2 p, Vector2 leftDir, Vector2 rightDir, float leftScale,
                   float rightScale);
   void AddSectionPoints(const StrokeStyle& s, Vector2 lc, Vector2 lf, Vector2 rc, Vector2 rf);
+  // The quad a-b-c-d between two sections, without its triangles that have no area.
+  void AddStrokeQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d);
   void AddCap(const StrokeStyle& s, Vector2 p, Vector2 dir, bool start);
   void AddJoint(const StrokeStyle& s, Vector2 p, Vector2 dPrev, Vector2 dNext, float lenPrev, float lenNext);
   int CleanPath(std::span<const Vector2> points, bool closed);

@@ -58,6 +58,9 @@ TEST_F(RasterTest, ThickStrokesHaveRoundCapsAndNoGapsOrSpikesAtSharpTurns) {
   std::vector<Vector2> zigzag;
   for (int i = 0; i < 12; ++i) zigzag.push_back({300.0f + 12.0f * i, i % 2 ? 600.0f : 580.0f});
   tess.StrokePath(zigzag, 24.0f, ink);
+  // Straight down and exactly back up: the turn is still round.
+  const std::vector<Vector2> reversal = {{480.0f, 100.0f}, {480.0f, 300.0f}, {480.0f, 100.0f}};
+  tess.StrokePath(reversal, 30.0f, ink);
   Image frame = Draw();
   // Round caps: ink 14 px beyond each end along the line, none at the corners of a square cap.
   EXPECT_TRUE(Near(frame.GetPixel(98, 87), ink));
@@ -72,6 +75,10 @@ TEST_F(RasterTest, ThickStrokesHaveRoundCapsAndNoGapsOrSpikesAtSharpTurns) {
   }
   EXPECT_TRUE(Near(frame.GetPixel(340, 560), render::PAPER, 0.1f));
   EXPECT_TRUE(Near(frame.GetPixel(340, 620), render::PAPER, 0.1f));
+  EXPECT_TRUE(Near(frame.GetPixel(480, 310), ink));
+  EXPECT_TRUE(Near(frame.GetPixel(470, 308), ink));
+  EXPECT_TRUE(Near(frame.GetPixel(480, 320), render::PAPER, 0.1f));
+  EXPECT_TRUE(Near(frame.GetPixel(466, 312), render::PAPER, 0.1f));
 }
 
 TEST_F(RasterTest, ConcaveFillsKeepTheirNotchAndTranslucentEdgesDoNotDoubleBlend) {
