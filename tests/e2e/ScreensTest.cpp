@@ -58,6 +58,20 @@ TEST(ScreensTest, LosingLevelTwoShowsTheLoseScreenAndReplayPlaysItAgain) {
   EXPECT_TRUE(Near(run.Shot("replay.png").GetPixel(270, 450), 247, 241, 227)) << "the level again, no popup";
 }
 
+TEST(ScreensTest, TheSecondWinInARowShowsAnInterstitialBeforeTheWinScreen) {
+  // Level 2 is won (too soon for an ad), then level 3: two games played, so the win asks for one.
+  ScriptRun run("interstitial_after_two_wins.json", nullptr, 2);
+  ASSERT_FALSE(run.report().is_discarded());
+  EXPECT_TRUE(run.report()["errors"].empty()) << run.report()["errors"].dump();
+  EXPECT_TRUE(run.Logged("Star_002_3"));
+  EXPECT_TRUE(run.Logged("Ads_Inter")) << "the interstitial was watched to its close";
+  EXPECT_EQ(run.prefs()["LEVEL"], 4);
+  Image ad = run.Shot("interstitial.png");
+  EXPECT_TRUE(Near(ad.GetPixel(20, 20), 43, 64, 156)) << "the test ad covers the screen";
+  EXPECT_TRUE(Near(ad.GetPixel(100, 420), 255, 249, 219)) << "its card";
+  EXPECT_TRUE(Near(run.Shot("win.png").GetPixel(140, 145), 253, 126, 20)) << "the win screen after the ad";
+}
+
 TEST(ScreensTest, PauseFreezesTheClockUntilResumed) {
   ScriptRun run("pause_resume.json");
   ASSERT_FALSE(run.report().is_discarded());
