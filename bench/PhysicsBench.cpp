@@ -1,4 +1,5 @@
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -107,11 +108,9 @@ void BM_StepOfADrawnLineResting(benchmark::State& state) {
 }
 BENCHMARK(BM_StepOfADrawnLineResting)->Unit(benchmark::kMicrosecond);
 
-// Convex splitting of the band around a 400-point stroke (the drawn line's outline), its points
-// drawn 0.11 apart (argument 11) or 0.13 apart (13).
-void BM_SplitBandOf400PointStroke(benchmark::State& state) {
-  float spacing = static_cast<float>(state.range(0)) / 100.0f;
-  std::vector<std::vector<Vector2>> paths{test::StrokeBand(WavyStroke(400, spacing), 0.25f)};
+// Times the convex split of one outline and reports its size and the pieces it made.
+void SplitOutline(benchmark::State& state, std::vector<Vector2> outline) {
+  std::vector<std::vector<Vector2>> paths{std::move(outline)};
   size_t pieces = 0;
   for (auto _ : state) {
     ConvexSplit split = ConvexSplitter::Split(paths);
@@ -120,6 +119,13 @@ void BM_SplitBandOf400PointStroke(benchmark::State& state) {
   }
   state.counters["outline"] = static_cast<double>(paths[0].size());
   state.counters["pieces"] = static_cast<double>(pieces);
+}
+
+// Convex splitting of the band around a 400-point stroke (the drawn line's outline), its points
+// drawn 0.11 apart (argument 11) or 0.13 apart (13).
+void BM_SplitBandOf400PointStroke(benchmark::State& state) {
+  float spacing = static_cast<float>(state.range(0)) / 100.0f;
+  SplitOutline(state, test::StrokeBand(WavyStroke(400, spacing), 0.25f));
 }
 BENCHMARK(BM_SplitBandOf400PointStroke)->Arg(11)->Arg(13)->Unit(benchmark::kMicrosecond);
 
@@ -132,15 +138,7 @@ void BM_SplitConcaveTerrainOf400Points(benchmark::State& state) {
     outline.push_back({x, 1.0f + 0.8f * std::sin(x * 2.3f) + 0.3f * std::sin(x * 7.1f)});
   }
   outline.push_back({-10, -5});
-  std::vector<std::vector<Vector2>> paths{outline};
-  size_t pieces = 0;
-  for (auto _ : state) {
-    ConvexSplit split = ConvexSplitter::Split(paths);
-    pieces = split.pieces.size();
-    benchmark::DoNotOptimize(split);
-  }
-  state.counters["outline"] = static_cast<double>(outline.size());
-  state.counters["pieces"] = static_cast<double>(pieces);
+  SplitOutline(state, std::move(outline));
 }
 BENCHMARK(BM_SplitConcaveTerrainOf400Points)->Unit(benchmark::kMicrosecond);
 
@@ -149,15 +147,7 @@ BENCHMARK(BM_SplitConcaveTerrainOf400Points)->Unit(benchmark::kMicrosecond);
 void BM_SplitSelfCrossingOutlineOf400PointStroke(benchmark::State& state) {
   std::vector<Vector2> outline = test::StrokeBand(WavyStroke(400), 0.25f);
   for (size_t i = 0; i < outline.size(); i += 2) outline[i] = outline[i] * 1.001f;
-  std::vector<std::vector<Vector2>> paths{outline};
-  size_t pieces = 0;
-  for (auto _ : state) {
-    ConvexSplit split = ConvexSplitter::Split(paths);
-    pieces = split.pieces.size();
-    benchmark::DoNotOptimize(split);
-  }
-  state.counters["outline"] = static_cast<double>(outline.size());
-  state.counters["pieces"] = static_cast<double>(pieces);
+  SplitOutline(state, std::move(outline));
 }
 BENCHMARK(BM_SplitSelfCrossingOutlineOf400PointStroke)->Unit(benchmark::kMicrosecond);
 

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/SpriteLookup.h"
 
 namespace ink {
 
@@ -17,7 +18,7 @@ class SpriteRenderer final : public Behaviour, public Drawable {
   SpriteRenderer() = default;
 
   // The sprite's name in the library; an unknown name draws nothing (with one warning).
-  const std::string& sprite() const { return spriteName_; }
+  const std::string& sprite() const { return sprite_.name; }
   void SetSprite(std::string name);
   Color color() const { return color_; }
   void SetColor(Color color) { color_ = color; }
@@ -33,16 +34,11 @@ class SpriteRenderer final : public Behaviour, public Drawable {
   void Reflect(FieldVisitor& v) override;
 
  private:
-  const Sprite* Resolve();
-
-  std::string spriteName_;
+  SpriteLookup sprite_;
   Color color_ = Color::white();
   int sortingOrder_ = 0;
   bool flipX_ = false;
   bool flipY_ = false;
-  const Sprite* cached_ = nullptr;
-  std::string cachedName_;
-  int cachedGeneration_ = -1;
 };
 
 }  // namespace ink

@@ -7,7 +7,6 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/PathBuilder.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/SpriteLibrary.h"
 #include "engine/render/Tessellator.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TriangleClipper.h"
@@ -33,7 +32,7 @@ FillScratch& Scratch() {
 }  // namespace
 
 Image& Image::SetSprite(std::string name) {
-  spriteName_ = std::move(name);
+  sprite_.name = std::move(name);
   return *this;
 }
 
@@ -76,24 +75,14 @@ Image& Image::SetFillAmount(float amount) {
   return *this;
 }
 
-const Sprite* Image::Resolve() {
-  if (spriteName_.empty()) return nullptr;
-  if (cachedGeneration_ != SpriteLibrary::generation() || cachedName_ != spriteName_) {
-    cached_ = SpriteLibrary::Find(spriteName_);
-    cachedName_ = spriteName_;
-    cachedGeneration_ = SpriteLibrary::generation();
-  }
-  return cached_;
-}
-
 void Image::SetNativeSize() {
-  if (const Sprite* s = Resolve()) rectTransform().SetSize(s->size * PIXELS_PER_SPRITE_UNIT);
+  if (const Sprite* s = sprite_.Get()) rectTransform().SetSize(s->size * PIXELS_PER_SPRITE_UNIT);
 }
 
 void Image::DrawGraphic(GraphicContext& context) {
   Color c = DrawColor(context);
-  if (!spriteName_.empty()) {
-    const Sprite* s = Resolve();
+  if (!sprite_.name.empty()) {
+    const Sprite* s = sprite_.Get();
     if (s && c.a > 0.0f) DrawSprite(context, *s, c);
     return;
   }
@@ -165,7 +154,7 @@ void Image::DrawShape(GraphicContext& context, Color color) {
 
 void Image::Reflect(FieldVisitor& v) {
   Graphic::Reflect(v);
-  v.Field("sprite", spriteName_);
+  v.Field("sprite", sprite_.name);
   v.Field("shape", shape_);
   v.Field("cornerRadius", cornerRadius_);
   v.Field("outlineColor", outlineColor_);

@@ -5,6 +5,7 @@
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ImageFill.h"
+#include "engine/render/SpriteLookup.h"
 
 namespace ink {
 struct Sprite;
@@ -35,7 +36,7 @@ class Image final : public Graphic {
   Image() = default;
 
   // The SpriteLibrary sprite drawn; empty: the flat shape.
-  const std::string& sprite() const { return spriteName_; }
+  const std::string& sprite() const { return sprite_.name; }
   Image& SetSprite(std::string name);
   // The flat shape drawn without a sprite.
   ImageShape shape() const { return shape_; }
@@ -68,11 +69,10 @@ class Image final : public Graphic {
   void Reflect(FieldVisitor& v) override;
 
  private:
-  const Sprite* Resolve();
   void DrawSprite(GraphicContext& context, const Sprite& sprite, Color color);
   void DrawShape(GraphicContext& context, Color color);
 
-  std::string spriteName_;
+  SpriteLookup sprite_;
   ImageShape shape_ = ImageShape::Rect;
   float cornerRadius_ = 0.0f;
   Color outlineColor_ = Color::clear();
@@ -80,9 +80,6 @@ class Image final : public Graphic {
   bool preserveAspect_ = false;
   ImageType type_ = ImageType::Simple;
   FillSettings fill_;
-  const Sprite* cached_ = nullptr;
-  std::string cachedName_;
-  int cachedGeneration_ = -1;
 };
 
 }  // namespace ink::ui

@@ -43,6 +43,12 @@ namespace ink::test {
 // with the shipped templates and loaded as the session controller loads one.
 class ActorScene : public GameFixture {
  protected:
+  // Level objects: a ground 12 wide with its top at y -4 and a character standing on it.
+  static constexpr const char* kGroundAndCharacter =
+      R"({"name": "Ground", "tag": "Map", "layer": "Map", "position": [0, -5],
+          "components": [{"type": "BoxCollider2D", "size": [12, 2]}]},
+         {"template": "Templates/Wumble", "position": [0, -3.4]})";
+
   void SetUp() override {
     GameFixture::SetUp();
     ClipLibrary::Shared().LoadFolder(AssetPaths::Resolve("sounds"));

@@ -12,11 +12,6 @@
 namespace ink {
 namespace {
 
-constexpr const char* kGroundAndCharacter =
-    R"({"name": "Ground", "tag": "Map", "layer": "Map", "position": [0, -5],
-        "components": [{"type": "BoxCollider2D", "size": [12, 2]}]},
-       {"template": "Templates/Wumble", "position": [0, -3.4]})";
-
 class BeeTest : public test::ActorScene {
  protected:
   // The ground, a character on it and a hive of `bees` high on the left, play started.

@@ -12,11 +12,6 @@
 namespace ink {
 namespace {
 
-constexpr const char* kGroundAndCharacter =
-    R"({"name": "Ground", "tag": "Map", "layer": "Map", "position": [0, -5],
-        "components": [{"type": "BoxCollider2D", "size": [12, 2]}]},
-       {"template": "Templates/Wumble", "position": [0, -3.4]})";
-
 std::string HiveAt(Vector2 at, int bees, float scaleX = 1.0f) {
   return fmt::format(R"({{"template": "Templates/Hive", "position": [{}, {}], "scale": [{}, 1],
                           "components": [{{"type": "EnemiesSpawn", "numberOfEnemies": {}}}]}})",
