@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/AssetPaths.h"
@@ -28,7 +29,7 @@ bool Resources::Exists(std::string_view resourcePath) {
 std::optional<nlohmann::json> Resources::LoadJson(std::string_view resourcePath, std::string& error) {
   std::filesystem::path file = FileOf(resourcePath);
   if (file.empty()) {
-    error = "'" + std::string(resourcePath) + "' is not a resource path";
+    error = fmt::format("'{}' is not a resource path", resourcePath);
     return std::nullopt;
   }
   return LoadJsonFile(file, error);
