@@ -1,11 +1,11 @@
 #include "game/services/AdRules.h"
 
-#include <charconv>
 #include <chrono>
 #include <ctime>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/progress/DateText.h"
 #include "game/progress/SLSystem.h"
@@ -33,20 +33,10 @@ WallClock::TimePoint NineteenNinety() {
 }  // namespace
 
 std::optional<AdRules::Bands> AdRules::ParseList(std::string_view text) {
-  std::vector<int> values;
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t comma = text.find(',', start);
-    size_t end = comma == std::string_view::npos ? text.size() : comma;
-    int value = 0;
-    auto [ptr, ec] = std::from_chars(text.data() + start, text.data() + end, value);
-    if (ec != std::errc() || ptr != text.data() + end) return std::nullopt;
-    values.push_back(value);
-    if (comma == std::string_view::npos) break;
-    start = comma + 1;
-  }
-  if (values.size() < 4) return std::nullopt;
-  return Bands{values[0], values[1], values[2], values[3]};
+  auto values = NumberText::ParseIntList(text);
+  if (!values || values->size() < 4) return std::nullopt;
+  const std::vector<int>& v = *values;
+  return Bands{v[0], v[1], v[2], v[3]};
 }
 
 void AdRules::LoadRule() {

@@ -162,17 +162,12 @@ void MasterAdsController::UpdateReward(float dt) {
 }
 
 void MasterAdsController::FixedUpdate() {
+  // Shown or not, the pacing starts again from now (ResetCountGame stamps the time).
   if (showInterstitialSuccess) {
-    DateText::WriteKey(AdRules::TIME_TO_SHOW_KEY, WallClock::Now());
-    showInterstitialSuccess = false;
     if (auto* analytics = FireBaseManager::Instance()) analytics->LogEvent("Ads_Inter");
-    ResetCountGame();
   }
-  if (notShowInterstitialSuccess) {
-    DateText::WriteKey(AdRules::TIME_TO_SHOW_KEY, WallClock::Now());
-    ResetCountGame();
-    notShowInterstitialSuccess = false;
-  }
+  if (showInterstitialSuccess || notShowInterstitialSuccess) ResetCountGame();
+  showInterstitialSuccess = notShowInterstitialSuccess = false;
 }
 
 void MasterAdsController::ResetCountGame() {

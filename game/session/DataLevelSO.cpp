@@ -1,30 +1,21 @@
 #include "game/session/DataLevelSO.h"
 
-#include <charconv>
+#include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 
 namespace ink {
 
 void DataLevelSO::Generate() {
   levelIndex.clear();
   if (splitlevel.empty()) return;
-  size_t start = 0;
-  while (start <= splitlevel.size()) {
-    size_t comma = splitlevel.find(',', start);
-    size_t end = comma == std::string::npos ? splitlevel.size() : comma;
-    int value = 0;
-    auto [ptr, ec] = std::from_chars(splitlevel.data() + start, splitlevel.data() + end, value);
-    if (ec != std::errc() || ptr != splitlevel.data() + end) {
-      Log::Error("level order: '{}' is not a level number; levels play in their own order",
-                 splitlevel.substr(start, end - start));
-      levelIndex.clear();
-      return;
-    }
-    levelIndex.push_back(value);
-    if (comma == std::string::npos) break;
-    start = comma + 1;
+  std::string_view bad;
+  if (auto list = NumberText::ParseIntList(splitlevel, &bad)) {
+    levelIndex = std::move(*list);
+    return;
   }
+  Log::Error("level order: '{}' is not a level number; levels play in their own order", bad);
 }
 
 }  // namespace ink

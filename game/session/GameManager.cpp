@@ -1,12 +1,11 @@
 #include "game/session/GameManager.h"
 
-#include <charconv>
-
 #include <fmt/format.h>
 
 #include "engine/assets/PrefabLoader.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/WaitFor.h"
@@ -34,11 +33,7 @@ namespace ink {
 
 namespace {
 
-float ParseOr(const std::string& text, float fallback) {
-  float value = 0.0f;
-  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return ec == std::errc() && ptr == text.data() + text.size() ? value : fallback;
-}
+float ParseOr(const std::string& text, float fallback) { return NumberText::Parse<float>(text).value_or(fallback); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/services/AppTrackingListenner.h"
+#include "game/services/FireBaseManager.h"
 #include "game/services/MasterControl.h"
 
 namespace ink {
@@ -13,7 +14,13 @@ void ScreenAds::ShowRewarded(std::function<void(bool)> onResult) {
     if (onResult) onResult(false);
     return;
   }
-  ads->ShowRewardedAd(std::move(onResult));
+  ads->ShowRewardedAd([onResult = std::move(onResult)](bool granted) {
+    // Every reward earned is counted, whatever it pays for.
+    if (granted) {
+      if (auto* analytics = FireBaseManager::Instance()) analytics->LogEvent("Ads_reward");
+    }
+    if (onResult) onResult(granted);
+  });
 }
 
 void ScreenAds::ShowInterstitialOrConsent() {

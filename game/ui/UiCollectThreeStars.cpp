@@ -91,7 +91,6 @@ void UiCollectThreeStars::Claim3StarsOnClicked() {
     GameManager* game = GameManager::Instance();
     int level = game ? game->pLevelCurrent : 0;
     if (auto* analytics = FireBaseManager::Instance()) {
-      analytics->LogEvent("Ads_reward");
       analytics->LogEvent(fmt::format("GET_FULL_STAR_{}", FireBaseManager::GetLevel(level)));
     }
     offer->DisableAllButton();

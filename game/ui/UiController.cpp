@@ -218,7 +218,6 @@ void UiController::SkipLevel() {
   GameManager* game = GameManager::Instance();
   if (!game) return;
   if (auto* analytics = FireBaseManager::Instance()) {
-    analytics->LogEvent("Ads_reward");
     analytics->LogEvent(
         fmt::format("Level_Skip_{}_{}", ToInt(game->gameMode) + 1, FireBaseManager::GetLevel(game->pLevelCurrent)));
   }
@@ -242,9 +241,7 @@ void UiController::ShowPopupUnlockModeHalloween(int pCoin, int pLevel, int coinC
   popup->RequestMessage(
       "HALLOWEEN MODE\nis open!\nSpooky new levels are waiting.",
       [self] {
-        if (!self) return;
-        if (auto* stack = UiPanelController::Instance()) stack->ClearPanel();
-        self->JoinHalloweenMode();
+        if (self) self->JoinHalloweenMode();
       },
       [self, pCoin, pLevel, coinClaim, pStar, isSkip, isShowPopupUnlock, isShowWinNow, callback] {
         UiController* hub = self.get();
@@ -263,7 +260,6 @@ void UiController::JoinHalloweenMode() {
   GameManager* game = GameManager::Instance();
   if (!game) return;
   game->gameMode = GameMode::HALLOWEEN;
-  if (auto* panels = UiPanelController::Instance()) panels->ClearPanel();
   // Saves a win in progress, empties the stack and shows the play screen.
   game->ClearGameToJoinOtherMode();
   if (auto* sound = SoundManager::Instance()) sound->Click();

@@ -11,7 +11,6 @@
 #include "game/presentation/SoundManager.h"
 #include "game/progress/SLSystem.h"
 #include "game/services/FireBaseManager.h"
-#include "game/services/MasterControl.h"
 #include "game/session/GameConfig.h"
 #include "game/session/GameManager.h"
 #include "game/session/TimerClockEndGame.h"
@@ -126,19 +125,15 @@ void UiGameplay::ReplayOnClicked() {
   Log::Info("Replay Clicked");
   if (auto* sound = SoundManager::Instance()) sound->Click();
   game->Replay();
+  ScreenAds::ShowInterstitialOrConsent();
 }
 
 void UiGameplay::HintOnClicked() {
   Log::Info("Hint Clicked");
   SetInteractable(hintBtn, false);
   if (auto* sound = SoundManager::Instance()) sound->Click();
-  MasterControl* ads = MasterControl::Instance();
-  if (!ads) {
-    SetInteractable(hintBtn, true);
-    return;
-  }
   Ref<UiGameplay> self(this);
-  ads->ShowRewardedAd([self](bool earned) {
+  ScreenAds::ShowRewarded([self](bool earned) {
     if (!self) return;
     if (!earned) {
       SetInteractable(self->hintBtn, true);
@@ -147,7 +142,6 @@ void UiGameplay::HintOnClicked() {
     GameManager* game = GameManager::Instance();
     if (!game) return;
     if (auto* analytics = FireBaseManager::Instance()) {
-      analytics->LogEvent("Ads_reward");
       analytics->LogEvent(fmt::format("Level_Hint_{}_{}", ToInt(game->gameMode) + 1,
                                       FireBaseManager::GetLevel(game->pLevelCurrent)));
     }

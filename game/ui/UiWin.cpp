@@ -300,7 +300,6 @@ void UiWin::OnClaimAd(bool granted, int multiplier) {
     if (UiSpinWheel* wheel = uiSpinWheel.get()) wheel->Spin();
     return;
   }
-  LogEvent("Ads_reward");
   Log::Info("Claim Coin Ads !");
   OtherSound(&SoundManager::claimCoinEffect);
   GameManager* game = GameManager::Instance();

@@ -1,11 +1,11 @@
 #include "engine/platform/sdk/RemoteConfig.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/platform/sdk/SdkTuning.h"
 
 namespace ink {
@@ -55,12 +55,7 @@ std::optional<int> ToInt(const json& v) {
     return static_cast<int>(d);
   }
   if (v.is_string()) {
-    const auto& text = v.get_ref<const std::string&>();
-    int n = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, n);
-    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
-    return n;
+    return NumberText::Parse<int>(v.get_ref<const std::string&>());
   }
   return std::nullopt;
 }

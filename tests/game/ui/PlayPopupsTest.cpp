@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/LogCapture.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "game/presentation/SoundManager.h"
@@ -111,6 +112,14 @@ TEST_F(PlayPopupsTest, TheLoseScreenLogsTheLossAndOffersReplayAfterTheRest) {
   lose().ReplayOnClicked();
   Step(2);
   EXPECT_EQ(Stack(), (std::vector<std::string>{"UiGameplay"}));
+  EXPECT_EQ(game().pLevelCurrent, 7);
+}
+
+TEST_F(PlayPopupsTest, ReplayFromThePlayScreenAsksForAnInterstitial) {
+  SLSystem::SetPLevel(7);
+  LogCapture log;
+  hub().gameplayUi->ReplayOnClicked();
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "SHOW INTERSTITIAL AD"));
   EXPECT_EQ(game().pLevelCurrent, 7);
 }
 
