@@ -44,8 +44,7 @@ void MainCharacter::DeActive() {
 void MainCharacter::DeadAction(DieReason die) {
   if (isDead) return;
   Dead();
-  GameManager* game = GameManager::Instance();
-  if (game && game->State() != STATE::ENDGAME) game->LogEventDie(die);
+  if (GameManager* game = GameManager::Instance()) game->LogEventDie(die);
   Lose();
 }
 

@@ -13,10 +13,8 @@ namespace ink {
 
 namespace {
 
-// Deaths and stings count for the analytics only while the level can still be lost.
 void LogDeath(DieReason reason) {
-  GameManager* game = GameManager::Instance();
-  if (game && game->State() != STATE::ENDGAME) game->LogEventDie(reason);
+  if (GameManager* game = GameManager::Instance()) game->LogEventDie(reason);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/CollisionHandler.h"
+#include "game/session/GameTags.h"
 
 namespace ink {
 
@@ -15,7 +16,7 @@ class MainCharacter;
 // touch of spikes, poison or a death bound kills it in a puff of smoke.
 class MainDeathArea final : public Behaviour, public CollisionHandler {
  public:
-  static constexpr std::string_view BeeTag = "Bee";
+  static constexpr std::string_view BeeTag = GameTags::BEE;
 
   MainDeathArea() = default;
   MainDeathArea(const MainDeathArea&) = delete;

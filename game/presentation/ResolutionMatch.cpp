@@ -13,7 +13,7 @@ float ResolutionMatch::HalfHeightFor(float aspect) {
 void ResolutionMatch::Start() {
   Camera* camera = mCamera.get();
   if (!camera || Screen::height() <= 0) return;
-  camera->SetOrthographicSize(HalfHeightFor(static_cast<float>(Screen::width()) / static_cast<float>(Screen::height())));
+  camera->SetOrthographicSize(HalfHeightFor(camera->aspect()));
 }
 
 INK_REGISTER_COMPONENT(ResolutionMatch)

@@ -70,10 +70,7 @@ int SLSystem::GetStarInLevel(int pLevel, GameMode mode) { return PlayerPrefs::Ge
 
 void SLSystem::SetStarInLevel(int pLevel, int star, GameMode mode) { PlayerPrefs::SetInt(StarKey(pLevel, mode), star); }
 
-bool SLSystem::IsPassLevel(int level, GameMode mode) {
-  if (mode == GameMode::NORMAL) return PlayerPrefs::HasKey(StarKey(level, mode));
-  return IsPassLevelMode(mode, level);
-}
+bool SLSystem::IsPassLevel(int level, GameMode mode) { return IsPassLevelMode(mode, level); }
 
 bool SLSystem::IsPassLevelMode(GameMode mode, int level) { return PlayerPrefs::HasKey(StarKey(level, mode)); }
 

@@ -76,8 +76,7 @@ void BuildView(Scene& scene) {
   GameObject& cameraObject = scene.CreateGameObject("Main Camera");
   auto& camera = cameraObject.AddComponent<Camera>();
   cameraObject.AddComponent<ResolutionMatch>().mCamera = &camera;
-  float aspect = Screen::height() > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(Screen::height())
-                                      : 9.0f / 16.0f;
+  float aspect = Screen::height() > 0 ? camera.aspect() : 9.0f / 16.0f;
   float halfHeight = ResolutionMatch::HalfHeightFor(aspect);
   GameObject& graphObject = scene.CreateGameObject("AstarPath");
   auto& graph = graphObject.AddComponent<GridGraph>();
@@ -148,12 +147,7 @@ void BuildScreens(Scene& scene) {
   hub.unlockNewChapter = &MessageScreens::BuildMessage(root, "UnlockNewChapter", "PLAY NOW", "LATER");
   hub.halloweenUnlockUI = &MessageScreens::BuildMessage(root, "UnlockGameModeHalloween", "PLAY NOW", "LATER");
 
-  RectTransform& poolRect = RectTransform::Create(root, "MessagePool").Stretch();
-  auto& messages = poolRect.gameObject().AddComponent<MessagePool>();
-  messages.messagePrefab = Prefab([](Scene&, Transform* parent) -> GameObject& {
-    auto* rect = parent->gameObject().GetComponent<RectTransform>();
-    return MessageScreens::BuildMessage(*rect, "Message", "OK").gameObject();
-  });
+  MessageScreens::BuildPool(root);
   BuildEffects(root, hub);
 
   // Until the home screen exists, play starts on the play screen, over the start screen.

@@ -84,27 +84,20 @@ UiGameplay& GameplayScreen::Build(RectTransform& canvas) {
   root.gameObject().SetActive(false);
   root.gameObject().AddComponent<ui::CanvasGroup>();
   auto& hud = root.gameObject().AddComponent<UiGameplay>();
-  Ref<UiGameplay> self(&hud);
 
   hud.levelText = &UiKit::InkLabel(UiKit::Place(root, "LevelBox", {0, kTopRow}, {420, 110}), "LevelText", "LEVEL 1", 72);
-  UiKit::IconButton(root, "PauseButton", "icon_pause", {-450, kTopRow}, 120, Palette::Blue(), Palette::DeepBlue())
-      .onClick.Subscribe([self] {
-        if (self) self->PauseOnClicked();
-      });
-  UiKit::IconButton(root, "ReplayButton", "icon_replay", {-305, kTopRow}, 120, Palette::Orange(), Palette::DarkOrange())
-      .onClick.Subscribe([self] {
-        if (self) self->ReplayOnClicked();
-      });
+  UiKit::OnClick(UiKit::IconButton(root, "PauseButton", "icon_pause", {-450, kTopRow}, 120, Palette::Blue(),
+                                   Palette::DeepBlue()),
+                 hud, &UiGameplay::PauseOnClicked);
+  UiKit::OnClick(UiKit::IconButton(root, "ReplayButton", "icon_replay", {-305, kTopRow}, 120, Palette::Orange(),
+                                   Palette::DarkOrange()),
+                 hud, &UiGameplay::ReplayOnClicked);
   hud.hintBtn = &UiKit::IconButton(root, "HintButton", "icon_hint", {305, kTopRow}, 120, Palette::Yellow(),
                                    Palette::DarkOrange());
-  hud.hintBtn->onClick.Subscribe([self] {
-    if (self) self->HintOnClicked();
-  });
+  UiKit::OnClick(*hud.hintBtn, hud, &UiGameplay::HintOnClicked);
   hud.skipBtn = &UiKit::IconButton(root, "SkipButton", "icon_skip", {450, kTopRow}, 120, Palette::Green(),
                                    Palette::DarkGreen());
-  hud.skipBtn->onClick.Subscribe([self] {
-    if (self) self->SkipOnClicked();
-  });
+  UiKit::OnClick(*hud.skipBtn, hud, &UiGameplay::SkipOnClicked);
   hud.engeryUi = &BuildInkBar(root);
   hud.clockEndGame = &BuildClock(root);
   return hud;

@@ -1,7 +1,5 @@
 #include "game/scenes/LoadingSceneLayout.h"
 
-#include "engine/anim/SkeletonAnimation.h"
-#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
@@ -19,18 +17,6 @@ namespace {
 
 constexpr Vector2 kBarSize{760.0f, 64.0f};
 
-// A screen skeleton playing `animation` forever on real time.
-void Figure(RectTransform& parent, const char* name, const char* skeleton, const char* animation, const char* skin,
-            Vector2 at, float unitSize, bool flip) {
-  RectTransform& rect = UiKit::Place(parent, name, at, {unitSize, unitSize});
-  auto& anim = rect.gameObject().AddComponent<SkeletonAnimation>();
-  anim.skeletonData = skeleton;
-  anim.animationName = animation;
-  anim.initialSkinName = skin;
-  anim.unscaledTime = true;
-  rect.gameObject().AddComponent<SkeletonGraphic>().SetUnitSize(unitSize).SetFlipX(flip).SetRaycastTarget(false);
-}
-
 }  // namespace
 
 void LoadingSceneLayout::Build(Scene& scene) {
@@ -43,7 +29,7 @@ void LoadingSceneLayout::Build(Scene& scene) {
   UiKit::InkLabel(UiKit::Place(root, "Title", {0, 420}, {1000, 200}), "Text", "Inkguard", 150);
   UiKit::InkLabel(UiKit::Place(root, "Subtitle", {0, 290}, {1000, 100}), "Text", "draw one line", 62)
       .SetColor(Palette::Grey());
-  Figure(root, "Hero", "character", "wave", "skin_1", {0, -230}, 260, false);  // its feet
+  UiKit::Figure(root, "Hero", "character", "wave", {0, -230}, 260, false, "skin_1");  // its feet
 
   RectTransform& bar = UiKit::Place(root, "Bar", {0, -430}, kBarSize);
   bar.gameObject().AddComponent<ui::Image>().SetCornerRadius(kBarSize.y * 0.5f).SetOutline(render::INK, UiKit::kOutline)
@@ -54,8 +40,8 @@ void LoadingSceneLayout::Build(Scene& scene) {
 
   // The bee chases the character along the bar, both riding its growing edge.
   RectTransform& group = RectTransform::Create(bar, "BeeWumble").SetAnchor({0.0f, 0.5f}).SetSize({10, 10});
-  Figure(group, "Wumble", "character", "fear", "skin_1", {0, 40}, 80, false);
-  Figure(group, "Bee", "bee", "fly", "bee_normal", {-95, 70}, 90, true);  // the bee faces left unflipped
+  UiKit::Figure(group, "Wumble", "character", "fear", {0, 40}, 80, false, "skin_1");
+  UiKit::Figure(group, "Bee", "bee", "fly", {-95, 70}, 90, true, "bee_normal");  // the bee faces left unflipped
   UiKit::InkLabel(UiKit::Place(root, "Loading", {0, -540}, {800, 90}), "Text", "Loading...", 50)
       .SetColor(Palette::Grey());
 

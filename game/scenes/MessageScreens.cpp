@@ -2,6 +2,7 @@
 
 #include "engine/render/RenderSettings.h"
 #include "game/scenes/UiKit.h"
+#include "game/session/MessagePool.h"
 #include "game/ui/RateMessage.h"
 #include "game/ui/UiMessage.h"
 
@@ -36,22 +37,17 @@ UiMessage& MessageScreens::BuildMessage(RectTransform& parent, const char* name,
   UiMessage* popup = nullptr;
   RectTransform& card = Frame(parent, name, popup, {900, 720});
   Body(*popup, card, 0);
-  Ref<UiMessage> self(popup);
   if (secondCaption.empty()) {
-    UiKit::Button(card, "OkButton", okCaption, {0, -250}, {420, 150}, Palette::Green(), Palette::DarkGreen())
-        .onClick.Subscribe([self] {
-          if (self) self->OkOnClick();
-        });
+    UiKit::OnClick(UiKit::Button(card, "OkButton", okCaption, {0, -250}, {420, 150}, Palette::Green(),
+                                 Palette::DarkGreen()),
+                   *popup, &UiMessage::OkOnClick);
   } else {
-    UiKit::Button(card, "OkButton", okCaption, {-200, -250}, {360, 150}, Palette::Green(), Palette::DarkGreen(), 54)
-        .onClick.Subscribe([self] {
-          if (self) self->OkOnClick();
-        });
-    UiKit::Button(card, "SecondButton", secondCaption, {200, -250}, {360, 150}, Palette::Orange(),
-                  Palette::DarkOrange(), 54)
-        .onClick.Subscribe([self] {
-          if (self) self->Callback2OnInvoke();
-        });
+    UiKit::OnClick(UiKit::Button(card, "OkButton", okCaption, {-200, -250}, {360, 150}, Palette::Green(),
+                                 Palette::DarkGreen(), 54),
+                   *popup, &UiMessage::OkOnClick);
+    UiKit::OnClick(UiKit::Button(card, "SecondButton", secondCaption, {200, -250}, {360, 150}, Palette::Orange(),
+                                 Palette::DarkOrange(), 54),
+                   *popup, &UiMessage::Callback2OnInvoke);
   }
   return *popup;
 }
@@ -71,15 +67,21 @@ RateMessage& MessageScreens::BuildRate(RectTransform& parent) {
       if (self) self->StarOnClick(i + 1);
     });
   }
-  UiKit::Button(card, "LaterButton", "LATER", {-200, -240}, {360, 150}, Palette::Grey(), Palette::DeepBlue())
-      .onClick.Subscribe([self] {
-        if (self) self->LaterRate();
-      });
-  UiKit::Button(card, "RateButton", "RATE NOW", {200, -240}, {360, 150}, Palette::Green(), Palette::DarkGreen(), 56)
-      .onClick.Subscribe([self] {
-        if (self) self->RateNow();
-      });
+  UiKit::OnClick(UiKit::Button(card, "LaterButton", "LATER", {-200, -240}, {360, 150}, Palette::Grey(),
+                               Palette::DeepBlue()),
+                 *popup, &RateMessage::LaterRate);
+  UiKit::OnClick(UiKit::Button(card, "RateButton", "RATE NOW", {200, -240}, {360, 150}, Palette::Green(),
+                               Palette::DarkGreen(), 56),
+                 *popup, &RateMessage::RateNow);
   return *popup;
+}
+
+MessagePool& MessageScreens::BuildPool(RectTransform& parent) {
+  auto& pool = RectTransform::Create(parent, "MessagePool").Stretch().gameObject().AddComponent<MessagePool>();
+  pool.messagePrefab = Prefab([](Scene&, Transform* root) -> GameObject& {
+    return BuildMessage(*root->gameObject().GetComponent<RectTransform>(), "Message", "OK").gameObject();
+  });
+  return pool;
 }
 
 }  // namespace ink

@@ -4,6 +4,7 @@
 
 namespace ink {
 
+class MessagePool;
 class RateMessage;
 class UiMessage;
 namespace ui {
@@ -18,6 +19,8 @@ class MessageScreens {
   static UiMessage& BuildMessage(ui::RectTransform& parent, const char* name, const std::string& okCaption,
                                  const std::string& secondCaption = {});
   static RateMessage& BuildRate(ui::RectTransform& parent);
+  // The pool of short one-button messages, filling `parent`; it builds each popup when first needed.
+  static MessagePool& BuildPool(ui::RectTransform& parent);
 };
 
 }  // namespace ink

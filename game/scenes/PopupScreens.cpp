@@ -1,7 +1,5 @@
 #include "game/scenes/PopupScreens.h"
 
-#include "engine/anim/SkeletonAnimation.h"
-#include "engine/anim/SkeletonGraphic.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/scenes/UiKit.h"
@@ -34,31 +32,7 @@ void Title(RectTransform& parent, const char* text, Vector2 at, Color face) {
 }
 
 void Icon(RectTransform& parent, const char* sprite, Vector2 at, float size) {
-  UiKit::Place(parent, "Icon", at, {size, size})
-      .gameObject()
-      .AddComponent<ui::Image>()
-      .SetSprite(sprite)
-      .SetPreserveAspect(true)
-      .SetRaycastTarget(false);
-}
-
-// A screen skeleton playing `animation` forever on real time.
-void Figure(RectTransform& parent, const char* skeleton, const char* animation, Vector2 root, float unitSize,
-            bool flip = false) {
-  RectTransform& rect = UiKit::Place(parent, "Figure", root, {unitSize, unitSize});
-  auto& anim = rect.gameObject().AddComponent<SkeletonAnimation>();
-  anim.skeletonData = skeleton;
-  anim.animationName = animation;
-  anim.unscaledTime = true;
-  rect.gameObject().AddComponent<SkeletonGraphic>().SetUnitSize(unitSize).SetFlipX(flip).SetRaycastTarget(false);
-}
-
-template <class T>
-void OnClick(ui::Button& button, T& screen, void (T::*handler)()) {
-  Ref<T> self(&screen);
-  button.onClick.Subscribe([self, handler] {
-    if (T* s = self.get()) (s->*handler)();
-  });
+  UiKit::Picture(parent, "Icon", sprite, at, {size, size});
 }
 
 ui::CanvasGroup& Group(Component& c) { return c.gameObject().AddComponent<ui::CanvasGroup>(); }
@@ -86,17 +60,17 @@ UiCollectThreeStars& PopupScreens::BuildOffer(RectTransform& canvas) {
   ui::Button& collect = UiKit::Button(card, "OfferCollectButton", "   COLLECT", {0, -180}, {560, 160}, Palette::Green(),
                                       Palette::DarkGreen(), 66);
   Icon(RectOf(collect), "icon_ad", {-190, 4}, 92);
-  OnClick(collect, offer, &UiCollectThreeStars::Claim3StarsOnClicked);
+  UiKit::OnClick(collect, offer, &UiCollectThreeStars::Claim3StarsOnClicked);
   offer.collectBtn = &RectOf(collect);
   ui::Button& replay = UiKit::Button(card, "OfferReplayButton", "REPLAY", {0, -370}, {560, 140}, Palette::Blue(),
                                      Palette::DeepBlue(), 62);
-  OnClick(replay, offer, &UiCollectThreeStars::ReplayOnClicked);
+  UiKit::OnClick(replay, offer, &UiCollectThreeStars::ReplayOnClicked);
   offer.replayBtn = &RectOf(replay);
 
   RectTransform& skip = UiKit::Place(root, "OfferSkipButton", {0, -560}, {380, 100});
   skip.gameObject().AddComponent<ui::Image>().SetCornerRadius(50).SetColor(render::INK.WithAlpha(0.45f));
   UiKit::Label(skip, "Text", "NO, THANKS", 48, {0, 2});
-  OnClick(skip.gameObject().AddComponent<ui::Button>().SetTransition(ui::ButtonTransition::Scale), offer,
+  UiKit::OnClick(skip.gameObject().AddComponent<ui::Button>().SetTransition(ui::ButtonTransition::Scale), offer,
           &UiCollectThreeStars::SkipOnClicked);
   offer.skipBtn = &skip;
   return offer;
@@ -112,20 +86,20 @@ UiLose& PopupScreens::BuildLose(RectTransform& canvas) {
   Title(title, "OH NO!", {0, 0}, Palette::Red());
   RectTransform& story = UiKit::Place(root, "StoryPart", {0, 170}, {860, 560});
   UiKit::Card(story, "Card", {0, 0}, {860, 560}, Palette::Cream(), 64);
-  Figure(story, "character", "fear", {-40, -190}, 260);
-  Figure(story, "bee", "fly", {170, 60}, 170, true);  // unflipped, a bee faces left
+  UiKit::Figure(story, "Figure", "character", "fear", {-40, -190}, 260);
+  UiKit::Figure(story, "Figure", "bee", "fly", {170, 60}, 170, true);  // unflipped, a bee faces left
   UiKit::InkLabel(story, "Text", "The bees got through!", 58, {0, 210});
 
   ui::Button& skip = UiKit::Button(root, "LoseSkipButton", "   SKIP LEVEL", {0, -250}, {600, 160}, Palette::Green(),
                                    Palette::DarkGreen(), 62);
   Icon(RectOf(skip), "icon_ad", {-215, 4}, 92);
-  OnClick(skip, lose, &UiLose::SkipOnClicked);
+  UiKit::OnClick(skip, lose, &UiLose::SkipOnClicked);
   ui::Button& replay = UiKit::Button(root, "LoseReplayButton", "REPLAY", {60, -460}, {480, 160}, Palette::Orange(),
                                      Palette::DarkOrange(), 70);
-  OnClick(replay, lose, &UiLose::ReplayOnClicked);
+  UiKit::OnClick(replay, lose, &UiLose::ReplayOnClicked);
   ui::Button& home = UiKit::IconButton(root, "LoseHomeButton", "icon_home", {-270, -460}, 150, Palette::Blue(),
                                        Palette::DeepBlue());
-  OnClick(home, lose, &UiLose::HomeOnClicked);
+  UiKit::OnClick(home, lose, &UiLose::HomeOnClicked);
 
   lose.replayBtn = &Group(replay);
   for (Component* part : {static_cast<Component*>(&title), static_cast<Component*>(&story),
@@ -164,7 +138,7 @@ UiPause& PopupScreens::BuildPause(RectTransform& canvas) {
     RectTransform& toggle = UiKit::Place(switches, names[i], {x, 25}, {150, 150});
     toggle.gameObject().AddComponent<ui::Image>().SetSprite(i == 0 ? settings.soundOn : (i == 1 ? settings.musicOn : settings.vibrateOn));
     auto& button = toggle.gameObject().AddComponent<ui::Button>().SetTransition(ui::ButtonTransition::Scale);
-    OnClick(button, settings, handlers[i]);
+    UiKit::OnClick(button, settings, handlers[i]);
     *fields[i] = &button;
     UiKit::InkLabel(UiKit::Place(switches, "Caption", {x, -90}, {220, 60}), "Text", captions[i], 40);
   }
@@ -172,10 +146,10 @@ UiPause& PopupScreens::BuildPause(RectTransform& canvas) {
 
   ui::Button& resume = UiKit::Button(row("ResumeRow", -80, 180), "PauseResumeButton", "RESUME", {0, 0}, {560, 160},
                                      Palette::Green(), Palette::DarkGreen(), 72);
-  OnClick(resume, pause, &UiPause::BackOnClicked);
+  UiKit::OnClick(resume, pause, &UiPause::BackOnClicked);
   ui::Button& home = UiKit::Button(row("HomeRow", -290, 180), "PauseHomeButton", "HOME", {0, 0}, {560, 160},
                                    Palette::Orange(), Palette::DarkOrange(), 72);
-  OnClick(home, pause, &UiPause::HomeOnClicked);
+  UiKit::OnClick(home, pause, &UiPause::HomeOnClicked);
   return pause;
 }
 

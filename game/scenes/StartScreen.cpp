@@ -1,7 +1,5 @@
 #include "game/scenes/StartScreen.h"
 
-#include "engine/anim/SkeletonAnimation.h"
-#include "engine/anim/SkeletonGraphic.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/CanvasGroup.h"
@@ -29,24 +27,8 @@ UiSliderMenu& StarBar(RectTransform& root) {
   fill.SetFill(ui::FillMethod::Horizontal, ui::FillOrigin::Left).SetFillAmount(0.0f);
   slider.filledSlider = &fill;
   slider.textDisplay = &UiKit::InkLabel(holder, "Text", "0/0", 44, {0, 2});
-  UiKit::Place(holder, "Star", {-kBarSize.x * 0.5f - 20, 0}, {110, 110})
-      .gameObject()
-      .AddComponent<ui::Image>()
-      .SetSprite("star")
-      .SetPreserveAspect(true)
-      .SetRaycastTarget(false);
+  UiKit::Picture(holder, "Star", "star", {-kBarSize.x * 0.5f - 20, 0}, {110, 110});
   return slider;
-}
-
-UiCoinPanel& Coins(RectTransform& root) {
-  RectTransform& pill = UiKit::Place(root, "CoinPanel", {330, 850}, {330, 110});
-  auto& counter = pill.gameObject().AddComponent<UiCoinPanel>();
-  UiKit::Card(pill, "Card", {0, 0}, {330, 110}, Palette::Cream(), 55);
-  UiKit::Place(pill, "Coin", {-120, 0}, {96, 96}).gameObject().AddComponent<ui::Image>().SetSprite("coin")
-      .SetPreserveAspect(true).SetRaycastTarget(false);
-  counter.textCoin = &UiKit::InkLabel(UiKit::Place(pill, "Number", {40, 2}, {210, 100}), "Text", "0", 64);
-  counter.textCoin->SetAlignment(ui::TextAnchor::MiddleRight);
-  return counter;
 }
 
 }  // namespace
@@ -63,14 +45,9 @@ UiStart& StartScreen::Build(RectTransform& canvas) {
       .SetColor(Palette::Grey());
   UiKit::Place(root, "Shadow", {0, -262}, {300, 44}).gameObject().AddComponent<ui::Image>().SetShape(ui::ImageShape::Ellipse)
       .SetColor(render::INK.WithAlpha(0.15f)).SetRaycastTarget(false);
-  RectTransform& hero = UiKit::Place(root, "Hero", {0, -250}, {300, 300});
-  auto& anim = hero.gameObject().AddComponent<SkeletonAnimation>();
-  anim.skeletonData = "character";
-  anim.animationName = "idle";
-  anim.unscaledTime = true;
-  hero.gameObject().AddComponent<SkeletonGraphic>().SetUnitSize(300).SetRaycastTarget(false);
+  UiKit::Figure(root, "Hero", "character", "idle", {0, -250}, 300);
 
-  start.coinPanel = &Coins(root);
+  start.coinPanel = &UiKit::Coins(root, {330, 850}).counter;
   start.starSlider = &StarBar(root);
   ui::Button& play = UiKit::Button(root, "PlayButton", "PLAY", {0, -620}, {560, 190}, Palette::Green(),
                                    Palette::DarkGreen(), 96);
@@ -85,10 +62,7 @@ UiStart& StartScreen::Build(RectTransform& canvas) {
   beat.AddClip(pulse);
   beat.SetDefaultClip("Beat");
   beat.SetUseUnscaledTime(true);
-  Ref<UiStart> self(&start);
-  play.onClick.Subscribe([self] {
-    if (self) self->PlayOnClicked();
-  });
+  UiKit::OnClick(play, start, &UiStart::PlayOnClicked);
   start.levelText = &UiKit::InkLabel(UiKit::Place(root, "Level", {0, -780}, {600, 90}), "Text", "LEVEL 1", 58);
   return start;
 }

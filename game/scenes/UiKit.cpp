@@ -1,6 +1,9 @@
 #include "game/scenes/UiKit.h"
 
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/render/RenderSettings.h"
+#include "game/ui/UiCoinPanel.h"
 
 namespace ink {
 
@@ -88,6 +91,34 @@ ui::Button& UiKit::IconButton(RectTransform& parent, const char* name, const cha
   button.SetTargetGraphic(&faceImage);
   button.SetTransition(ui::ButtonTransition::Scale);
   return button;
+}
+
+ui::Image& UiKit::Picture(RectTransform& parent, const char* name, const char* sprite, Vector2 at, Vector2 size) {
+  auto& image = Place(parent, name, at, size).gameObject().AddComponent<ui::Image>();
+  image.SetSprite(sprite).SetPreserveAspect(true).SetRaycastTarget(false);
+  return image;
+}
+
+UiKit::CoinCounter UiKit::Coins(RectTransform& parent, Vector2 at) {
+  RectTransform& pill = Place(parent, "CoinPanel", at, {330, 110});
+  auto& counter = pill.gameObject().AddComponent<UiCoinPanel>();
+  Card(pill, "Card", {0, 0}, {330, 110}, Palette::Cream(), 55);
+  ui::Image& coin = Picture(pill, "Coin", "coin", {-120, 0}, {96, 96});
+  counter.textCoin = &InkLabel(Place(pill, "Number", {40, 2}, {210, 100}), "Text", "0", 64);
+  counter.textCoin->SetAlignment(ui::TextAnchor::MiddleRight);
+  return {counter, coin.rectTransform()};
+}
+
+RectTransform& UiKit::Figure(RectTransform& parent, const char* name, const char* skeleton, const char* animation,
+                             Vector2 at, float unitSize, bool flip, const char* skin) {
+  RectTransform& rect = Place(parent, name, at, {unitSize, unitSize});
+  auto& anim = rect.gameObject().AddComponent<SkeletonAnimation>();
+  anim.skeletonData = skeleton;
+  anim.animationName = animation;
+  anim.initialSkinName = skin;
+  anim.unscaledTime = true;
+  rect.gameObject().AddComponent<SkeletonGraphic>().SetUnitSize(unitSize).SetFlipX(flip).SetRaycastTarget(false);
+  return rect;
 }
 
 }  // namespace ink

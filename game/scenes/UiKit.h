@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/Button.h"
@@ -8,6 +9,8 @@
 #include "engine/ui/Text.h"
 
 namespace ink {
+
+class UiCoinPanel;
 
 // The game's screen style in one place: flat strong colours, rounded cards and buttons with an
 // ink outline and a soft shadow, bold white text. Positions and sizes are canvas pixels, y up.
@@ -52,6 +55,26 @@ class UiKit {
   // A round button showing a sprite (pause, replay, hint, ...).
   static ui::Button& IconButton(ui::RectTransform& parent, const char* name, const char* sprite, Vector2 at,
                                 float diameter, Color face, Color lip);
+  // A sprite at `at`, kept to its aspect, that lets presses through.
+  static ui::Image& Picture(ui::RectTransform& parent, const char* name, const char* sprite, Vector2 at, Vector2 size);
+  // A screen skeleton playing `animation` forever on real time, `unitSize` canvas pixels tall.
+  static ui::RectTransform& Figure(ui::RectTransform& parent, const char* name, const char* skeleton,
+                                   const char* animation, Vector2 at, float unitSize, bool flip = false,
+                                   const char* skin = "");
+  // The cream pill counting the player's coins, its coin picture on the left.
+  struct CoinCounter {
+    UiCoinPanel& counter;
+    ui::RectTransform& coin;
+  };
+  static CoinCounter Coins(ui::RectTransform& parent, Vector2 at);
+  // Calls `handler` on `screen` for each click, for as long as the screen lives.
+  template <class T>
+  static void OnClick(ui::Button& button, T& screen, void (T::*handler)()) {
+    Ref<T> self(&screen);
+    button.onClick.Subscribe([self, handler] {
+      if (T* s = self.get()) (s->*handler)();
+    });
+  }
 };
 
 }  // namespace ink

@@ -1,7 +1,5 @@
 #include "game/scenes/WinScreen.h"
 
-#include "engine/anim/SkeletonAnimation.h"
-#include "engine/anim/SkeletonGraphic.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Animator.h"
@@ -28,9 +26,7 @@ constexpr float kContentTop = 200.0f;
 RectTransform& Top(RectTransform& rect) { return rect.SetAnchor(Anchor::Top); }
 
 RectTransform& Sprite(RectTransform& parent, const char* name, const char* sprite, Vector2 at, Vector2 size) {
-  RectTransform& rect = Top(UiKit::Place(parent, name, at, size));
-  rect.gameObject().AddComponent<ui::Image>().SetSprite(sprite).SetPreserveAspect(true).SetRaycastTarget(false);
-  return rect;
+  return Top(UiKit::Picture(parent, name, sprite, at, size).rectTransform());
 }
 
 ui::ParticleEffect& StarBurst(RectTransform& star) {
@@ -81,12 +77,7 @@ void BuildPodium(UiWin& win, RectTransform& root) {
   glow.gameObject().AddComponent<ui::Image>().SetShape(ui::ImageShape::Ellipse).SetColor(Palette::Yellow().WithAlpha(0.3f))
       .SetRaycastTarget(false);
   win.mainBucDungRectt = &Sprite(root, "Podium", "podium", {0, -745}, {420, 130});
-  RectTransform& character = Top(UiKit::Place(root, "Wumble", {0, -684}, {170, 170}));
-  auto& skeleton = character.gameObject().AddComponent<SkeletonAnimation>();
-  skeleton.skeletonData = "character";
-  skeleton.animationName = "victory";
-  skeleton.unscaledTime = true;
-  character.gameObject().AddComponent<SkeletonGraphic>().SetUnitSize(170).SetRaycastTarget(false);
+  RectTransform& character = Top(UiKit::Figure(root, "Wumble", "character", "victory", {0, -684}, 170));
   win.wumbleAnims = &character;
   win.kenTrai = &Sprite(root, "TrumpetLeft", "trumpet_left", {-300, -560}, {250, 112});
   win.kenPhai = &Sprite(root, "TrumpetRight", "trumpet_right", {300, -560}, {250, 112});
@@ -95,17 +86,11 @@ void BuildPodium(UiWin& win, RectTransform& root) {
 }
 
 void BuildCounter(UiWin& win, RectTransform& root) {
-  RectTransform& pill = Top(UiKit::Place(root, "CoinPanel", {330, -110}, {330, 110}));
+  UiKit::CoinCounter coins = UiKit::Coins(root, {330, -110});
+  RectTransform& pill = Top(*coins.counter.GetComponent<RectTransform>());
   win.coinPanelCVG = &pill.gameObject().AddComponent<ui::CanvasGroup>();
-  auto& counter = pill.gameObject().AddComponent<UiCoinPanel>();
-  UiKit::Card(pill, "Card", {0, 0}, {330, 110}, Palette::Cream(), 55);
-  RectTransform& coin = UiKit::Place(pill, "Coin", {-120, 0}, {96, 96});
-  coin.gameObject().AddComponent<ui::Image>().SetSprite("coin").SetPreserveAspect(true).SetRaycastTarget(false);
-  RectTransform& number = UiKit::Place(pill, "Number", {40, 2}, {210, 100});
-  counter.textCoin = &UiKit::InkLabel(number, "Text", "0", 64);
-  counter.textCoin->SetAlignment(ui::TextAnchor::MiddleRight);
-  win.coinPanel = &counter;
-  win.toRectt = &coin;
+  win.coinPanel = &coins.counter;
+  win.toRectt = &coins.coin;
 }
 
 void BuildWheel(UiWin& win, RectTransform& root) {
@@ -116,50 +101,36 @@ void BuildWheel(UiWin& win, RectTransform& root) {
   SpinWheelLayout::Build(wheel, {-225, -120}, 190);
   win.uiSpinWheel = &wheel;
 
-  RectTransform& coin = UiKit::Place(panel, "ClaimCoin", {90, 75}, {104, 104});
-  coin.gameObject().AddComponent<ui::Image>().SetSprite("coin").SetPreserveAspect(true).SetRaycastTarget(false);
-  win.fromRectt = &coin;
+  win.fromRectt = &UiKit::Picture(panel, "ClaimCoin", "coin", {90, 75}, {104, 104}).rectTransform();
   RectTransform& amount = UiKit::Place(panel, "Claim", {265, 78}, {240, 110});
   win.coinClaimText = &UiKit::InkLabel(amount, "Text", "x0", 92);
   win.coinClaimText->SetAlignment(ui::TextAnchor::MiddleLeft);
 
   ui::Button& claim = UiKit::Button(panel, "WinClaimButton", "  CLAIM", {205, -72}, {420, 140}, Palette::Green(),
                                     Palette::DarkGreen(), 62);
-  RectTransform& ad = UiKit::Place(*claim.GetComponent<RectTransform>(), "AdIcon", {-140, 4}, {86, 86});
-  ad.gameObject().AddComponent<ui::Image>().SetSprite("icon_ad").SetPreserveAspect(true).SetRaycastTarget(false);
+  UiKit::Picture(*claim.GetComponent<RectTransform>(), "AdIcon", "icon_ad", {-140, 4}, {86, 86});
   win.claimSpinCVG = &claim.gameObject().AddComponent<ui::CanvasGroup>();
-  Ref<UiWin> self(&win);
-  claim.onClick.Subscribe([self] {
-    if (self) self->ClaimCoinOnClicked();
-  });
+  UiKit::OnClick(claim, win, &UiWin::ClaimCoinOnClicked);
 }
 
 void BuildButtons(UiWin& win, RectTransform& root) {
-  Ref<UiWin> self(&win);
   ui::Button& next = UiKit::Button(root, "WinNextButton", "NEXT", {0, UiWin::kNextY}, {470, 150}, Palette::Orange(),
                                    Palette::DarkOrange(), 70);
   Top(*next.GetComponent<RectTransform>());
   win.nextBtnCVG = &next.gameObject().AddComponent<ui::CanvasGroup>();
-  next.onClick.Subscribe([self] {
-    if (self) self->NextOnClicked();
-  });
+  UiKit::OnClick(next, win, &UiWin::NextOnClicked);
   ui::Button& replay = UiKit::Button(root, "WinReplayButton", "REPLAY", {0, UiWin::kReplayY}, {470, 150},
                                      Palette::Blue(), Palette::DeepBlue(), 70);
   Top(*replay.GetComponent<RectTransform>());
   win.replayBtnCVG = &replay.gameObject().AddComponent<ui::CanvasGroup>();
-  replay.onClick.Subscribe([self] {
-    if (self) self->ReplayOnClicked();
-  });
+  UiKit::OnClick(replay, win, &UiWin::ReplayOnClicked);
 }
 
 void BuildHome(UiWin& win, RectTransform& root) {
-  Ref<UiWin> self(&win);
   ui::Button& home = UiKit::IconButton(root, "WinHomeButton", "icon_home", {-430, -110}, 130, Palette::Purple(),
                                        Palette::DarkPurple());
   Top(*home.GetComponent<RectTransform>());
-  home.onClick.Subscribe([self] {
-    if (self) self->HomeOnClicked();
-  });
+  UiKit::OnClick(home, win, &UiWin::HomeOnClicked);
 }
 
 }  // namespace

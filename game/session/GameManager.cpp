@@ -235,9 +235,7 @@ void GameManager::SettleWin() {
   isFinishWin = true;
   ScreenAds::ShowInterstitialOrConsent();
   int star = GetStarCurrent();
-  WinSettlement settlement = WinSettlement::For(star, SLSystem::GetStarInLevel(pLevelCurrent, gameMode));
-  if (settlement.saveStars) SLSystem::SetStarInLevel(pLevelCurrent, star, gameMode);
-  lastCoinClaim_ = settlement.coinClaim;
+  lastCoinClaim_ = SaveWinStars(star);
   // No skin unlocks by level yet (there is no skin catalogue), so the win flow follows at once.
   if (auto* screens = UiController::Instance()) {
     screens->LoadWin(coinsAtStart_, pLevelCurrent, lastCoinClaim_, star, false, false,
@@ -271,11 +269,13 @@ void GameManager::WinGame() { Log::Info("WIn Game"); }
 
 void GameManager::SaveCoinAndStar() {
   if (!isFinishGame || isFinishWin) return;
-  int star = GetStarCurrent();
-  int saved = SLSystem::GetStarInLevel(pLevelCurrent, gameMode);
-  WinSettlement settlement = WinSettlement::For(star, saved);
+  SLSystem::SetPCoin(SLSystem::pCoin() + SaveWinStars(GetStarCurrent()));
+}
+
+int GameManager::SaveWinStars(int star) {
+  WinSettlement settlement = WinSettlement::For(star, SLSystem::GetStarInLevel(pLevelCurrent, gameMode));
   if (settlement.saveStars) SLSystem::SetStarInLevel(pLevelCurrent, star, gameMode);
-  SLSystem::SetPCoin(SLSystem::pCoin() + settlement.coinClaim);
+  return settlement.coinClaim;
 }
 
 void GameManager::Replay() {
@@ -324,6 +324,8 @@ void GameManager::ShowHint() {
 }
 
 void GameManager::LogEventDie(DieReason reason) {
+  // Deaths and stings count only while the level can still be lost.
+  if (state == STATE::ENDGAME) return;
   if (auto* analytics = FireBaseManager::Instance()) {
     analytics->LogEvent(fmt::format("Level_Die_{}", ToInt(gameMode) + 1),
                         {{"pLEVEL", pLevelCurrent}, {"pDIE", static_cast<int>(reason)}});

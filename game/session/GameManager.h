@@ -63,7 +63,6 @@ class GameManager final : public Singleton<GameManager> {
   float MassPerUnit() const;
   float LineMassChanged() const;
   bool IsStartGame() const { return isStartedGame; }
-  int coinsAtStart() const { return coinsAtStart_; }
 
   void LoadLevel(int pLevel, bool canRandom, bool isReplay);
   void JoinGameEditor(int level);
@@ -110,6 +109,8 @@ class GameManager final : public Singleton<GameManager> {
   Routine LoadLevelIE(int pLevel, bool canRandom, bool isReplay);
   Routine WaitForAction(float time, std::function<void()> action);
   void SettleWin();
+  // Saves `star` for the level when the win rule keeps it; answers the coins the win pays.
+  int SaveWinStars(int star);
   // Empties the popup stack and shows the play screen, for a level (re)started from a popup.
   void ShowPlayScreenAlone();
   void DestroyCurrentLevel();

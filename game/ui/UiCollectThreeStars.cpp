@@ -66,9 +66,9 @@ Routine UiCollectThreeStars::Anim() {
     if (button) button->transform().SetLocalScale({0.0f, 0.0f, 1.0f});
   }
   if (ui::RectTransform* replay = replayBtn.get()) Pop(*replay);
-  co_await WaitFor::SecondsRealtime(0.15f);
+  co_await WaitFor::SecondsRealtime(kCollectDelay);
   if (ui::RectTransform* collect = collectBtn.get()) Pop(*collect);
-  co_await WaitFor::SecondsRealtime(1.3f);
+  co_await WaitFor::SecondsRealtime(kSkipDelay - kCollectDelay);
   if (ui::RectTransform* skip = skipBtn.get()) {
     skip->gameObject().SetActive(true);
     if (auto* image = skip->GetComponent<ui::Image>()) {

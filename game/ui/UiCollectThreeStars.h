@@ -18,8 +18,10 @@ class UiCollectThreeStars final : public UiPanel {
   static constexpr float kBackdropAlpha = 0.7f;
   static constexpr float kBlinkLowAlpha = 0.3f;
   static constexpr float kBlinkSeconds = 0.5f;  // one way
-  // From the offer's opening until skip starts to fade in, seconds of real time.
+  // From the offer's opening until skip starts to fade in, seconds of real time; the collect
+  // button pops kCollectDelay after replay.
   static constexpr float kSkipDelay = 1.45f;
+  static constexpr float kCollectDelay = 0.15f;
 
   std::array<Ref<ui::Image>, 3> starsImg;
   Ref<ui::Image> background;

@@ -44,12 +44,7 @@ void AdsFixture::TearDown() {
 void AdsFixture::Build() {
   scene().CreateGameObject("FireBaseManager").AddComponent<FireBaseManager>();
   auto& canvas = ui::Canvas::Create(scene());
-  auto& pool = ui::RectTransform::Create(canvas.rectTransform(), "MessagePool").Stretch();
-  pool.gameObject().AddComponent<MessagePool>().messagePrefab =
-      Prefab([](Scene&, Transform* parent) -> GameObject& {
-        auto* rect = parent->gameObject().GetComponent<ui::RectTransform>();
-        return MessageScreens::BuildMessage(*rect, "Message", "OK").gameObject();
-      });
+  MessageScreens::BuildPool(canvas.rectTransform());
   GameObject& root = scene().CreateGameObject("MasterControl");
   GameObject& ads = scene().CreateGameObject("MasterAdsController");
   ads.transform().SetParent(&root.transform());

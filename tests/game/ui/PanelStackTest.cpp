@@ -27,15 +27,7 @@ class PanelStackTest : public test::GameFixture {
     rect.gameObject().SetActive(false);
     return rect.gameObject().AddComponent<UiPanel>();
   }
-  MessagePool& Pool() {
-    auto& rect = ui::RectTransform::Create(canvas->rectTransform(), "MessagePool").Stretch();
-    auto& pool = rect.gameObject().AddComponent<MessagePool>();
-    pool.messagePrefab = Prefab([](Scene&, Transform* parent) -> GameObject& {
-      auto* rectParent = parent->gameObject().GetComponent<ui::RectTransform>();
-      return MessageScreens::BuildMessage(*rectParent, "Message", "OK").gameObject();
-    });
-    return pool;
-  }
+  MessagePool& Pool() { return MessageScreens::BuildPool(canvas->rectTransform()); }
   ui::Canvas* canvas = nullptr;
   UiPanelController* panels = nullptr;
   UiController* hub = nullptr;
