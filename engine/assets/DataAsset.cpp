@@ -15,7 +15,6 @@ bool DataAsset::Load(std::string_view resourcePath, const FieldRef& record, Load
   ObjectScope noObjects;
   FieldReader reader(noObjects);
   error.message = reader.ReadValue(*doc, record, "", error.field);
-  if (!error.field.empty() && error.field.front() == '.') error.field.erase(0, 1);
   return error.message.empty();
 }
 

@@ -156,11 +156,12 @@ std::string FieldReader::ReadStruct(const json& value, const FieldRef& target, c
   target.VisitStruct(list);
   for (const auto& [key, inner] : value.items()) {
     const FieldRef* member = list.Find(key);
+    std::string path = name.empty() ? key : name + "." + key;
     if (!member) {
-      field = name + "." + key;
+      field = path;
       return "no such field";
     }
-    std::string message = ReadValue(inner, *member, name + "." + key, field);
+    std::string message = ReadValue(inner, *member, path, field);
     if (!message.empty()) return message;
   }
   field = name;

@@ -44,10 +44,4 @@ std::string_view ComponentRegistry::NameOf(const Component& component) {
   return it == t.byType.end() ? std::string_view{} : std::string_view{it->second};
 }
 
-std::vector<std::string> ComponentRegistry::Names() {
-  std::vector<std::string> names;
-  for (auto& [name, entry] : TheTable().byName) names.push_back(name);
-  return names;
-}
-
 }  // namespace ink

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
-#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -30,7 +29,6 @@ class ComponentRegistry {
   static const Entry* Find(std::string_view name);
   // The registered name of a component's class, or empty.
   static std::string_view NameOf(const Component& component);
-  static std::vector<std::string> Names();
 };
 
 }  // namespace ink

@@ -44,9 +44,4 @@ void InvokeScheduler::Run() {
   }
 }
 
-int InvokeScheduler::PendingCount() const {
-  return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
-                                        [](const Entry& e) { return !e.state->cancelled && !e.state->done; }));
-}
-
 }  // namespace ink

@@ -19,7 +19,6 @@ class InvokeScheduler {
   void CancelAll(const Object& owner);
   // Runs the calls that are due; calls scheduled by them wait at least until the next frame.
   void Run();
-  int PendingCount() const;
 
  private:
   struct Entry {

@@ -69,11 +69,7 @@ Coroutine RoutineScheduler::Start(Behaviour& owner, Routine routine) {
 void RoutineScheduler::Stop(const Coroutine& coroutine) {
   for (auto& r : records_) {
     if (r && r->root && r->id == coroutine.id()) {
-      if (r->running) {
-        r->stopRequested = true;
-      } else {
-        Drop(*r);
-      }
+      RequestStop(*r);
       return;
     }
   }
@@ -81,12 +77,16 @@ void RoutineScheduler::Stop(const Coroutine& coroutine) {
 
 void RoutineScheduler::StopAll(const Behaviour& owner) {
   for (auto& r : records_) {
-    if (!r || !r->root || r->owner != &owner) continue;
-    if (r->running) {
-      r->stopRequested = true;
-    } else {
-      Drop(*r);
-    }
+    if (r && r->root && r->owner == &owner) RequestStop(*r);
+  }
+}
+
+void RoutineScheduler::RequestStop(Record& record) {
+  // A routine stopped from inside itself ends when it next yields.
+  if (record.running) {
+    record.stopRequested = true;
+  } else {
+    Drop(record);
   }
 }
 

@@ -44,8 +44,9 @@ class RoutineScheduler {
     bool finished = false;
   };
 
-  // Resumes the innermost routine of the record while it is ready; false once the record ended.
+  // Resumes the innermost routine of the record while it is ready; drops the record once it ends.
   void Step(Record& record, Phase phase);
+  void RequestStop(Record& record);
   void Drop(Record& record);
   void Compact();
 

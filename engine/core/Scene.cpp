@@ -136,9 +136,14 @@ void Scene::OnComponentAdded(Component& component) {
   component.awoken_ = true;
   component.Awake();
   if (!component.destroyPending_ && component.isActiveAndEnabled() && !component.enabledNotified_) {
-    component.enabledNotified_ = true;
-    component.OnEnable();
+    SendEnable(component);
   }
+}
+
+void Scene::SendEnable(Component& component) {
+  component.enabledNotified_ = true;
+  startsDue_ = true;
+  component.OnEnable();
 }
 
 void Scene::Wake(GameObject& object) {
@@ -151,10 +156,7 @@ void Scene::Wake(GameObject& object) {
       c.Awake();
     }
     if (!object.activeInHierarchy()) return;  // Awake deactivated its own object
-    if (c.isActiveAndEnabled() && !c.enabledNotified_) {
-      c.enabledNotified_ = true;
-      c.OnEnable();
-    }
+    if (c.isActiveAndEnabled() && !c.enabledNotified_) SendEnable(c);
   }
 }
 
@@ -181,8 +183,7 @@ void Scene::OnActiveChanged(GameObject& object) {
 void Scene::RefreshEnabledState(Behaviour& behaviour) {
   if (behaviour.gameObject().constructing_ || !behaviour.awoken_) return;
   if (behaviour.isActiveAndEnabled() && !behaviour.enabledNotified_) {
-    behaviour.enabledNotified_ = true;
-    behaviour.OnEnable();
+    SendEnable(behaviour);
   } else if (!behaviour.isActiveAndEnabled() && behaviour.enabledNotified_) {
     behaviour.enabledNotified_ = false;
     behaviour.OnDisable();
@@ -205,6 +206,10 @@ void Scene::ForEachBehaviour(F&& f) {
 }
 
 void Scene::RunStarts() {
+  // A behaviour can only start once it has been enabled: with no enabling since the last pass,
+  // the waiting list would come back unchanged.
+  if (!startsDue_) return;
+  startsDue_ = false;
   // Start may create objects whose Start must run before their first update too.
   for (int round = 0; round < 16 && !pendingStart_.empty(); ++round) {
     std::vector<Ref<Behaviour>> pending = std::move(pendingStart_);
@@ -257,6 +262,8 @@ void Scene::StepEndOfFrame() {
 }
 
 void Scene::FlushDestroyed() {
+  // Slots are only emptied by what the queue destroys: nothing queued, nothing to compact.
+  if (destroyQueue_.empty()) return;
   // OnDestroy may destroy more; keep going until nothing is queued.
   while (!destroyQueue_.empty()) {
     std::vector<Ref<Object>> queue = std::move(destroyQueue_);

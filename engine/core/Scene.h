@@ -92,6 +92,8 @@ class Scene {
   void OnActiveChanged(GameObject& object);
   void RefreshEnabledState(Behaviour& behaviour);
   void Wake(GameObject& object);
+  // OnEnable, once per enabling; a behaviour that has it may now start.
+  void SendEnable(Component& component);
   void NotifyInactive(GameObject& object);
   void FlushDestroyed();
   void DestroyNow(GameObject& object);
@@ -108,6 +110,7 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Behaviour*> behaviours_;  // null slots are compacted at the end of the frame
   std::vector<Ref<Behaviour>> pendingStart_;
+  bool startsDue_ = false;  // something may have become startable since the last pass
   std::vector<Ref<Object>> destroyQueue_;
   std::vector<Ref<GameObject>> batchObjects_;
   int batchDepth_ = 0;

@@ -28,11 +28,8 @@ float Time::timeScale() { return clock.timeScale; }
 void Time::SetTimeScale(float scale) { clock.timeScale = std::max(0.0f, scale); }
 float Time::fixedDeltaTime() { return clock.fixedDeltaTime; }
 void Time::SetFixedDeltaTime(float seconds) { clock.fixedDeltaTime = std::max(1e-4f, seconds); }
-float Time::time() { return static_cast<float>(timeAsDouble()); }
 double Time::timeAsDouble() { return clock.inFixedStep ? clock.fixedTime : clock.time; }
-float Time::unscaledTime() { return static_cast<float>(clock.unscaledTime); }
 double Time::unscaledTimeAsDouble() { return clock.unscaledTime; }
-float Time::fixedTime() { return static_cast<float>(clock.fixedTime); }
 int Time::frameCount() { return clock.frameCount; }
 
 void Time::BeginFrame(float unscaledDelta) {

@@ -17,11 +17,8 @@ class Time {
   static float fixedDeltaTime();
   static void SetFixedDeltaTime(float seconds);
   // Game time at the start of this frame (the time of the fixed step inside FixedUpdate).
-  static float time();
   static double timeAsDouble();
-  static float unscaledTime();
   static double unscaledTimeAsDouble();
-  static float fixedTime();
   // Frames begun since start-up, counting the current one.
   static int frameCount();
   // The longest frame the clock accepts, so a stall does not fire a burst of physics steps.

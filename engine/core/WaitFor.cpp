@@ -1,25 +1,16 @@
 #include "engine/core/WaitFor.h"
 
+#include <unordered_map>
+
 namespace ink {
 
 namespace {
 
-template <class W>
-WaitFor::Cache<W>& CacheOf() {
-  static WaitFor::Cache<W> cache = [] {
-    WaitFor::Cache<W> c;
-    c.reserve(100);
-    return c;
-  }();
-  return cache;
-}
-
+// Map nodes stay put when the table grows, so the references handed out stay valid.
 template <class W>
 const W& Cached(float seconds) {
-  auto& cache = CacheOf<W>();
-  auto it = cache.find(seconds);
-  if (it == cache.end()) it = cache.emplace(seconds, std::make_unique<W>(W{seconds})).first;
-  return *it->second;
+  static std::unordered_map<float, W> cache;
+  return cache.try_emplace(seconds, W{seconds}).first->second;
 }
 
 }  // namespace

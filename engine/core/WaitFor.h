@@ -1,9 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <unordered_map>
-
 #include "engine/core/YieldInstructions.h"
 
 namespace ink {
@@ -18,14 +14,6 @@ class WaitFor {
   static const WaitForSecondsRealtime& SecondsRealtime(float seconds);
   static const WaitForEndOfFrame& EndOfFrame();
   static const WaitForFixedUpdate& FixedUpdate();
-
-  // Exact float equality with the float's standard hash.
-  struct FloatComparer {
-    bool operator()(float a, float b) const { return a == b; }
-    size_t operator()(float v) const { return std::hash<float>{}(v); }
-  };
-  template <class W>
-  using Cache = std::unordered_map<float, std::unique_ptr<W>, FloatComparer, FloatComparer>;
 };
 
 }  // namespace ink

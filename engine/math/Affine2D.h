@@ -14,7 +14,6 @@ struct Affine2D {
   static Affine2D TRS(Vector2 translation, float degrees, Vector2 scale);
 
   constexpr Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-  constexpr Vector2 ApplyVector(Vector2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
   constexpr float Determinant() const { return a * d - b * c; }
   // The inverse map; the identity when this one is singular (a zero scale).
   Affine2D Inverse() const;

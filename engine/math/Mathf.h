@@ -11,7 +11,6 @@ struct Mathf {
   static constexpr float PI = 3.14159265358979f;
   static constexpr float Deg2Rad = PI / 180.0f;
   static constexpr float Rad2Deg = 180.0f / PI;
-  static constexpr float Epsilon = 1.17549435e-38f;
 
   static constexpr float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
   static constexpr int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
@@ -19,15 +18,8 @@ struct Mathf {
   // Interpolates from a to b; t is clamped to [0, 1].
   static constexpr float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
   static constexpr float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-  // Where v lies between a and b, clamped to [0, 1]; 0 when a equals b.
-  static constexpr float InverseLerp(float a, float b, float v) {
-    return a == b ? 0.0f : Clamp01((v - a) / (b - a));
-  }
   // 1 for zero or positive values, -1 for negative ones.
   static constexpr float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
-  static bool Approximately(float a, float b) {
-    return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
-  }
   static float MoveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) return target;
     return current + Sign(target - current) * maxDelta;
@@ -36,18 +28,11 @@ struct Mathf {
   static float Repeat(float t, float length) {
     return Clamp(t - std::floor(t / length) * length, 0.0f, length);
   }
-  static float PingPong(float t, float length) {
-    t = Repeat(t, length * 2.0f);
-    return length - std::fabs(t - length);
-  }
   // The shortest signed difference between two angles in degrees, in (-180, 180].
   static float DeltaAngle(float current, float target) {
     float delta = Repeat(target - current, 360.0f);
     return delta > 180.0f ? delta - 360.0f : delta;
   }
-  static int RoundToInt(float v) { return static_cast<int>(std::lround(v)); }
-  static int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
-  static int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
 };
 
 }  // namespace ink

@@ -35,8 +35,6 @@ class PlayerPrefs {
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
-  // Kept for callers written against stores that buffer writes; ours never does.
-  static void Save() {}
 
   // Every key with its value, for the run report.
   static const std::map<std::string, PrefValue, std::less<>>& All();

@@ -31,7 +31,6 @@ class PrefsStore {
 
   // Whether writes reach the file.
   bool persistent() const { return db_ != nullptr; }
-  const std::filesystem::path& file() const { return file_; }
 
   std::optional<PrefValue> Get(std::string_view key) const;
   void Set(std::string_view key, PrefValue value);

@@ -1,6 +1,5 @@
 #include "engine/tween/Tween.h"
 
-#include "engine/tween/ValueTween.h"
 
 namespace ink {
 
@@ -37,43 +36,13 @@ Tween& Tween::OnComplete(std::function<void()> call) {
   return *this;
 }
 
-Tween& Tween::OnUpdate(std::function<void()> call) {
-  if (auto* t = Live()) t->onUpdate = std::move(call);
-  return *this;
-}
-
 Tween& Tween::SetTarget(const Object& target) {
   if (auto* t = Live()) t->SetTarget(target);
   return *this;
 }
 
-template <class T>
-static bool TryFrom(detail::TweenBase* t) {
-  if (auto* v = dynamic_cast<detail::ValueTween<T>*>(t)) {
-    v->MakeFrom();
-    return true;
-  }
-  return false;
-}
-
-template <class T>
-static bool TryRelative(detail::TweenBase* t) {
-  if (auto* v = dynamic_cast<detail::ValueTween<T>*>(t)) {
-    v->MakeRelative();
-    return true;
-  }
-  return false;
-}
-
 Tween& Tween::From() {
-  if (auto* t = Live()) (void)(TryFrom<float>(t) || TryFrom<Vector2>(t) || TryFrom<Vector3>(t) || TryFrom<Color>(t));
-  return *this;
-}
-
-Tween& Tween::SetRelative() {
-  if (auto* t = Live()) {
-    (void)(TryRelative<float>(t) || TryRelative<Vector2>(t) || TryRelative<Vector3>(t) || TryRelative<Color>(t));
-  }
+  if (auto* t = Live()) t->MakeFrom();
   return *this;
 }
 
@@ -84,25 +53,6 @@ void Tween::Kill(bool complete) {
   t->killed = true;
 }
 
-void Tween::Complete() {
-  if (auto* t = Live()) t->Complete();
-}
-
-void Tween::Pause() {
-  if (auto* t = Live()) t->paused = true;
-}
-
-void Tween::Play() {
-  if (auto* t = Live()) t->paused = false;
-}
-
 bool Tween::IsActive() const { return Live() != nullptr; }
-
-bool Tween::IsPlaying() const {
-  auto* t = Live();
-  return t && !t->paused;
-}
-
-float Tween::Duration() const { return core_ ? core_->TotalDuration() : 0.0f; }
 
 }  // namespace ink

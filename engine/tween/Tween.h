@@ -27,23 +27,14 @@ class Tween {
   // Unscaled time: the tween plays while the game is paused.
   Tween& SetUpdate(bool independentOfTimeScale);
   Tween& OnComplete(std::function<void()> call);
-  Tween& OnUpdate(std::function<void()> call);
   // Kill-by-target and the end-when-destroyed rule use this object.
   Tween& SetTarget(const Object& target);
   // Plays from the end value given to the tween to the value it has now (set at once).
   Tween& From();
-  // The end value given is an offset from the start value.
-  Tween& SetRelative();
 
   // Stops it where it is; with `complete`, jumps to the end first (running its completion).
   void Kill(bool complete = false);
-  void Complete();
-  void Pause();
-  void Play();
   bool IsActive() const;
-  bool IsPlaying() const;
-  // Delay plus every loop, seconds.
-  float Duration() const;
 
   const std::shared_ptr<detail::TweenBase>& core() const { return core_; }
 

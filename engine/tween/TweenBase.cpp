@@ -49,7 +49,6 @@ void TweenBase::GoTo(float time) {
   }
   if (loopType == LoopType::Yoyo && loop % 2 == 1) p = 1.0f - p;
   Apply(EvaluateEase(ease, p));
-  if (onUpdate) onUpdate();
   if (finished && !completed_) {
     completed_ = true;
     if (onComplete) onComplete();

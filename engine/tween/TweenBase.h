@@ -29,11 +29,9 @@ class TweenBase {
   int loops = 1;  // -1: forever
   LoopType loopType = LoopType::Restart;
   TimeMode timeMode = TimeMode::Scaled;
-  bool paused = false;
   bool killed = false;
   bool nested = false;  // belongs to a sequence, which plays it
   std::function<void()> onComplete;
-  std::function<void()> onUpdate;
 
   void SetTarget(const Object& target);
   const Object* targetAddress() const { return targetAddress_; }
@@ -50,6 +48,8 @@ class TweenBase {
   void Advance(float dt) { GoTo(elapsed_ + dt); }
   // Jumps to the end of the last loop (endless tweens: the end of the current loop).
   void Complete();
+  // Plays from the end value to the value it has now; only value tweens can (a sequence ignores it).
+  virtual void MakeFrom() {}
 
  protected:
   // When the delay is over: capture where the value starts.

@@ -46,7 +46,7 @@ void TweenManager::AfterRoutines() {
   size_t count = tweens_.size();
   for (size_t i = 0; i < count; ++i) {
     std::shared_ptr<detail::TweenBase> t = tweens_[i];
-    if (Ended(*t) || t->paused) continue;
+    if (Ended(*t)) continue;
     t->Advance(t->timeMode == TimeMode::Scaled ? Time::deltaTime() : Time::unscaledDeltaTime());
   }
   std::erase_if(tweens_, [](const auto& t) { return Ended(*t); });

@@ -66,45 +66,14 @@ Tween Tweens::MoveLocal(Transform& t, Vector3 to, float duration) {
   return To([&t] { return t.localPosition(); }, [&t](Vector3 v) { t.SetLocalPosition(v); }, to, duration, &t);
 }
 
-Tween Tweens::MoveLocalX(Transform& t, float to, float duration) {
-  return To([&t] { return t.localPosition().x; },
-            [&t](float x) {
-              Vector3 p = t.localPosition();
-              t.SetLocalPosition({x, p.y, p.z});
-            },
-            to, duration, &t);
-}
-
-Tween Tweens::MoveLocalY(Transform& t, float to, float duration) {
-  return To([&t] { return t.localPosition().y; },
-            [&t](float y) {
-              Vector3 p = t.localPosition();
-              t.SetLocalPosition({p.x, y, p.z});
-            },
-            to, duration, &t);
-}
-
 Tween Tweens::Scale(Transform& t, Vector3 to, float duration) {
   return To([&t] { return t.localScale(); }, [&t](Vector3 v) { t.SetLocalScale(v); }, to, duration, &t);
 }
 
 Tween Tweens::Scale(Transform& t, float to, float duration) { return Scale(t, Vector3{to, to, to}, duration); }
 
-Tween Tweens::ScaleY(Transform& t, float to, float duration) {
-  return To([&t] { return t.localScale().y; },
-            [&t](float y) {
-              Vector3 s = t.localScale();
-              t.SetLocalScale({s.x, y, s.z});
-            },
-            to, duration, &t);
-}
-
 Tween Tweens::Rotate(Transform& t, float degrees, float duration) {
   return To([&t] { return t.rotation(); }, [&t](float r) { t.SetRotation(r); }, degrees, duration, &t);
-}
-
-Tween Tweens::RotateLocal(Transform& t, float degrees, float duration) {
-  return To([&t] { return t.localRotation(); }, [&t](float r) { t.SetLocalRotation(r); }, degrees, duration, &t);
 }
 
 Tween Tweens::DelayedCall(float delay, std::function<void()> call, bool ignoreTimeScale) {

@@ -33,15 +33,11 @@ class Tweens {
   static Tween MoveX(Transform& t, float to, float duration);
   static Tween MoveY(Transform& t, float to, float duration);
   static Tween MoveLocal(Transform& t, Vector3 to, float duration);
-  static Tween MoveLocalX(Transform& t, float to, float duration);
-  static Tween MoveLocalY(Transform& t, float to, float duration);
   static Tween Scale(Transform& t, Vector3 to, float duration);
   // Uniform scale on all three axes.
   static Tween Scale(Transform& t, float to, float duration);
-  static Tween ScaleY(Transform& t, float to, float duration);
   // World rotation about z; ends may lie beyond 360 degrees and the turn goes all the way.
   static Tween Rotate(Transform& t, float degrees, float duration);
-  static Tween RotateLocal(Transform& t, float degrees, float duration);
 
   // Calls `call` after `delay` seconds (of real time if `ignoreTimeScale`).
   static Tween DelayedCall(float delay, std::function<void()> call, bool ignoreTimeScale = false);

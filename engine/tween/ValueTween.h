@@ -15,11 +15,6 @@ inline Vector3 LerpValue(Vector3 a, Vector3 b, float t) { return a + (b - a) * t
 inline Color LerpValue(Color a, Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
-template <class T>
-T AddValue(T a, T b) {
-  return a + b;
-}
-inline Color AddValue(Color a, Color b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
 
 // Tweens a value read and written through a getter and a setter. Interpolation is unclamped so
 // back and bounce eases may overshoot.
@@ -30,19 +25,16 @@ class ValueTween final : public TweenBase {
       : getter_(std::move(getter)), setter_(std::move(setter)), end_(end) {}
 
   // Goes from `end` to the value it has now, which is set to `end` at once.
-  void MakeFrom() {
+  void MakeFrom() override {
     from_ = true;
     start_ = end_;
     end_ = getter_();
     setter_(start_);
   }
-  // The end is an offset from where the value starts.
-  void MakeRelative() { relative_ = true; }
 
  protected:
   void OnBegin() override {
     if (!from_) start_ = getter_();
-    if (relative_) end_ = AddValue(start_, end_);
   }
   void Apply(float p) override { setter_(LerpValue(start_, end_, p)); }
 
@@ -52,7 +44,6 @@ class ValueTween final : public TweenBase {
   T start_{};
   T end_;
   bool from_ = false;
-  bool relative_ = false;
 };
 
 }  // namespace ink::detail
