@@ -33,43 +33,42 @@ void Report(benchmark::State& state, int64_t expanded, long allocations) {
   state.counters["allocations_per_query"] = static_cast<double>(allocations) / queries;
 }
 
-// Ours: the A* search alone, cell to cell, as Boost does it below.
-void BM_SearchOurs(benchmark::State& state, GridKind kind) {
-  BenchGrid& grid = Grid(kind);
-  PathFinder finder;
+// The A* search alone, cell to cell, over the grid's queries in turn (each searched once first to
+// warm up). `search(a, b, cells)` runs one and returns the nodes it expanded.
+template <class Search>
+void SearchCells(benchmark::State& state, BenchGrid& grid, Search search) {
   std::vector<int32_t> cells;
   std::vector<std::pair<int, int>> q;
   for (auto [a, b] : grid.queries) q.push_back({CellOf(*grid.graph, a), CellOf(*grid.graph, b)});
-  for (auto [a, b] : q) finder.Search(*grid.graph, a, b, cells);  // warm up
+  for (auto [a, b] : q) search(a, b, cells);
   int64_t expanded = 0;
   size_t i = 0;
   long before = AllocationCount();
   for (auto _ : state) {
     auto [a, b] = q[i++ % q.size()];
-    finder.Search(*grid.graph, a, b, cells);
+    expanded += search(a, b, cells);
     benchmark::DoNotOptimize(cells.data());
-    expanded += finder.lastExpanded();
   }
   Report(state, expanded, AllocationCount() - before);
+}
+
+// Ours, searched as Boost does it below.
+void BM_SearchOurs(benchmark::State& state, GridKind kind) {
+  BenchGrid& grid = Grid(kind);
+  PathFinder finder;
+  SearchCells(state, grid, [&](int a, int b, std::vector<int32_t>& cells) {
+    finder.Search(*grid.graph, a, b, cells);
+    return finder.lastExpanded();
+  });
 }
 
 void BM_SearchBoost(benchmark::State& state, GridKind kind) {
   BenchGrid& grid = Grid(kind);
   BoostGridAstar boost(*grid.graph);
-  std::vector<int32_t> cells;
-  std::vector<std::pair<int, int>> q;
-  for (auto [a, b] : grid.queries) q.push_back({CellOf(*grid.graph, a), CellOf(*grid.graph, b)});
-  for (auto [a, b] : q) boost.Search(a, b, cells);
-  int64_t expanded = 0;
-  size_t i = 0;
-  long before = AllocationCount();
-  for (auto _ : state) {
-    auto [a, b] = q[i++ % q.size()];
+  SearchCells(state, grid, [&](int a, int b, std::vector<int32_t>& cells) {
     boost.Search(a, b, cells);
-    benchmark::DoNotOptimize(cells.data());
-    expanded += boost.lastExpanded();
-  }
-  Report(state, expanded, AllocationCount() - before);
+    return boost.lastExpanded();
+  });
 }
 
 // A whole request as a bee's seeker makes it: nearest nodes, search, smoothing.

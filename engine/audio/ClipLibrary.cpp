@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "engine/audio/AudioTuning.h"
 #include "engine/audio/ClipRecipe.h"
@@ -31,22 +33,23 @@ ClipLibrary& ClipLibrary::Shared() {
 
 int ClipLibrary::LoadFolder(const std::filesystem::path& folder) {
   std::error_code ec;
-  std::vector<std::filesystem::path> files;
+  std::vector<std::pair<std::uintmax_t, std::filesystem::path>> sized;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+    std::error_code e;
+    sized.emplace_back(std::filesystem::file_size(entry.path(), e), entry.path());
   }
   if (ec) {
     Log::Error("sounds: cannot read the folder {}: {}", folder.string(), ec.message());
     return 0;
   }
-  if (files.empty()) return 0;
+  if (sized.empty()) return 0;
   // Recipes are independent, so they are synthesised side by side, the biggest (the music) first:
   // start-up waits for the longest track rather than for every sound in a row.
-  auto size = [](const std::filesystem::path& p) {
-    std::error_code e;
-    return std::filesystem::file_size(p, e);
-  };
-  std::sort(files.begin(), files.end(), [&](const auto& a, const auto& b) { return size(a) > size(b); });
+  std::sort(sized.begin(), sized.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<std::filesystem::path> files;
+  files.reserve(sized.size());
+  for (auto& s : sized) files.push_back(std::move(s.second));
 
   std::vector<ClipPtr> made(files.size());
   std::vector<char> ok(files.size(), 0);

@@ -14,8 +14,6 @@ class SynthVoice {
   // `noteIndex` varies the noise from one note to the next.
   SynthVoice(const ClipRecipe::Layer& layer, const ClipRecipe::Note& note, int noteIndex, int sampleRate);
 
-  // Samples the note lasts: its length plus its release.
-  int frames() const { return frames_; }
   // Adds the note into `out` (which starts at the note's start), stopping at whichever ends first.
   void AddTo(std::span<float> out);
   // Adds `seconds` of the note held throughout (no envelope), for a layer that sounds through a

@@ -132,7 +132,9 @@ Vector3 Transform::up() const {
 }
 
 void Transform::SetPositionAndRotation(Vector3 p, float degrees) {
-  SetRotation(degrees);
+  // SetPosition reads only the parent, so the rotation can go in first and the children are
+  // marked once (bodies write back every step).
+  localRotation_ = degrees - parentRotation();
   SetPosition(p);
 }
 

@@ -84,7 +84,6 @@ bool GridGraph::Scan() {
   ComputeAreas();
   scanning_ = false;
   scanned_ = true;
-  ++scanCount_;
   return true;
 }
 

@@ -50,8 +50,6 @@ class GridGraph final : public Component {
   // True only while Scan runs (for instance when asked from inside an obstacle source).
   bool IsScanning() const { return scanning_; }
   bool isScanned() const { return scanned_; }
-  // Scans completed so far.
-  int scanCount() const { return scanCount_; }
 
   // Sets center, width and depth so the grid covers the visible area (world centre and size)
   // plus `margin` on every side, with nodes of nodeSize. Bad values are refused with an error.
@@ -94,7 +92,6 @@ class GridGraph final : public Component {
   ObstacleSet obstacles_;
   ObstacleRasterizer rasterizer_;
   int areaCount_ = 0;
-  int scanCount_ = 0;
   int lastRejected_ = 0;
   bool warnedNoSource_ = false;
   bool scanning_ = false;

@@ -38,8 +38,6 @@ class PathRequestQueue final : public SceneSystem {
   // Queues a request for the seeker and returns its id (never 0). The request is served only if
   // the seeker still exists and still waits for this id then.
   uint64_t Enqueue(Seeker& seeker, Vector2 start, Vector2 end, std::function<void(Path&)> callback);
-  // Requests waiting to be served, cancelled ones included until their turn.
-  int pendingCount() const { return static_cast<int>(queue_.size()); }
   // Path objects made so far; stays flat once the pool covers the paths held at once.
   int pathPoolSize() const { return static_cast<int>(paths_.size()); }
 

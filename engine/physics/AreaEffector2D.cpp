@@ -63,19 +63,16 @@ void AreaEffector2D::Apply() {
       return true;
     }
   };
-  std::vector<b2Body*> pushed;
+  // One collector over every fixture of the area, so a body inside several is pushed once.
+  Inside q;
+  q.mask = colliderMask_;
   for (Collider2D* c : gameObject().GetComponents<Collider2D>()) {
     for (b2Fixture* f : c->fixtures_) {
-      Inside q;
       q.area = f;
-      q.mask = colliderMask_;
       world_->state().world().QueryAABB(&q, f->GetAABB(0));
-      for (b2Body* b : q.bodies) {
-        if (std::find(pushed.begin(), pushed.end(), b) == pushed.end()) pushed.push_back(b);
-      }
     }
   }
-  for (b2Body* b : pushed) b->ApplyForceToCenter(force, true);
+  for (b2Body* b : q.bodies) b->ApplyForceToCenter(force, true);
 }
 
 }  // namespace ink

@@ -1,6 +1,5 @@
 #include "engine/physics/Collider2D.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -146,10 +145,7 @@ void Collider2D::SetOffset(Vector2 offset) {
 
 void Collider2D::SetMaterial(const PhysicsMaterial2D& material) {
   material_ = material;
-  for (b2Fixture* f : fixtures_) {
-    f->SetFriction(std::max(0.0f, material.friction));
-    f->SetRestitution(std::clamp(material.bounciness, 0.0f, 1.0f));
-  }
+  for (b2Fixture* f : fixtures_) detail::FixtureBuilder::ApplyMaterial(*f, material);
 }
 
 Vector2 Collider2D::ClosestPoint(Vector2 position) const {

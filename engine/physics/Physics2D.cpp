@@ -24,7 +24,6 @@ struct Settings {
   std::array<uint32_t, 32> collides;  // bit b of row a: layers a and b collide
   unsigned version = 1;
   bool hitTriggers = true;
-  bool startInColliders = true;
   Settings() { collides.fill(0xFFFFFFFFu); }
 };
 
@@ -105,6 +104,17 @@ std::vector<Collider2D*> Overlap(b2World& world, Vector2 point, float radius, La
   return std::move(collector.found);
 }
 
+// Overlap in the active scene's world, for a finite circle only.
+std::vector<Collider2D*> OverlapActive(Vector2 point, float radius, LayerMask mask, bool firstOnly) {
+  b2World* world = ActiveWorld();
+  if (!world) return {};
+  if (!Finite(point) || std::isnan(radius) || std::isinf(radius)) {
+    Log::Warning("overlap circle at ({}, {}) with radius {} refused: not a finite circle", point.x, point.y, radius);
+    return {};
+  }
+  return Overlap(*world, point, radius, mask, firstOnly);
+}
+
 std::vector<RaycastHit2D> Cast(Vector2 origin, Vector2 direction, float distance, LayerMask mask, bool nearestOnly) {
   b2World* world = ActiveWorld();
   if (!world) return {};
@@ -117,12 +127,10 @@ std::vector<RaycastHit2D> Cast(Vector2 origin, Vector2 direction, float distance
   if (dir == Vector2::zero()) return {};
   float length = std::clamp(distance, 0.0f, PhysicsSettings::kMaxRayDistance);
   std::vector<RaycastHit2D> hits;
-  if (TheSettings().startInColliders) {
-    for (Collider2D* c : Overlap(*world, origin, 0.0f, mask, nearestOnly)) {
-      hits.push_back({c, origin, -dir, 0.0f, 0.0f});
-    }
-    if (nearestOnly && !hits.empty()) return hits;
+  for (Collider2D* c : Overlap(*world, origin, 0.0f, mask, nearestOnly)) {
+    hits.push_back({c, origin, -dir, 0.0f, 0.0f});
   }
+  if (nearestOnly && !hits.empty()) return hits;
   if (length > 1e-6f) {
     RayCollector collector(mask, nearestOnly);
     world->RayCast(&collector, ToB2(origin), ToB2(origin + dir * length));
@@ -155,24 +163,16 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
 }
 
 Collider2D* Physics2D::OverlapCircle(Vector2 point, float radius, LayerMask mask) {
-  auto found = OverlapCircleAll(point, radius, mask);
+  auto found = OverlapActive(point, radius, mask, true);
   return found.empty() ? nullptr : found.front();
 }
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 point, float radius, LayerMask mask) {
-  b2World* world = ActiveWorld();
-  if (!world) return {};
-  if (!Finite(point) || std::isnan(radius) || std::isinf(radius)) {
-    Log::Warning("overlap circle at ({}, {}) with radius {} refused: not a finite circle", point.x, point.y, radius);
-    return {};
-  }
-  return Overlap(*world, point, radius, mask, false);
+  return OverlapActive(point, radius, mask, false);
 }
 
 bool Physics2D::queriesHitTriggers() { return TheSettings().hitTriggers; }
 void Physics2D::SetQueriesHitTriggers(bool hit) { TheSettings().hitTriggers = hit; }
-bool Physics2D::queriesStartInColliders() { return TheSettings().startInColliders; }
-void Physics2D::SetQueriesStartInColliders(bool hit) { TheSettings().startInColliders = hit; }
 
 void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
   if (!ValidLayer(a) || !ValidLayer(b)) {
@@ -192,10 +192,6 @@ void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
 bool Physics2D::GetIgnoreLayerCollision(int a, int b) {
   if (!ValidLayer(a) || !ValidLayer(b)) return false;
   return ((TheSettings().collides[static_cast<size_t>(a)] >> b) & 1u) == 0;
-}
-
-LayerMask Physics2D::GetLayerCollisionMask(int layer) {
-  return ValidLayer(layer) ? LayerMask(TheSettings().collides[static_cast<size_t>(layer)]) : LayerMask();
 }
 
 unsigned Physics2D::layerMatrixVersion() { return TheSettings().version; }

@@ -22,7 +22,8 @@ class Physics2D {
   static constexpr LayerMask kDefaultRaycastLayers = ~LayerMask::Layer(PhysicsSettings::kIgnoreRaycastLayer);
 
   // The nearest collider on `mask` along the ray (direction need not be unit length; a zero one
-  // finds nothing). Rays are cut to PhysicsSettings::kMaxRayDistance.
+  // finds nothing). Rays are cut to PhysicsSettings::kMaxRayDistance. A ray that starts inside a
+  // collider reports it, at distance 0.
   static RaycastHit2D Raycast(Vector2 origin, Vector2 direction,
                               float distance = std::numeric_limits<float>::infinity(),
                               LayerMask mask = kDefaultRaycastLayers);
@@ -41,16 +42,11 @@ class Physics2D {
   // Whether queries report triggers (default true).
   static bool queriesHitTriggers();
   static void SetQueriesHitTriggers(bool hit);
-  // Whether a ray that starts inside a collider reports it, at distance 0 (default true).
-  static bool queriesStartInColliders();
-  static void SetQueriesStartInColliders(bool hit);
 
   // The collision matrix: whether colliders on layers a and b (0..31) ignore each other. All
   // pairs collide until told otherwise; changes apply to every world at its next step.
   static void IgnoreLayerCollision(int a, int b, bool ignore = true);
   static bool GetIgnoreLayerCollision(int a, int b);
-  // The layers that `layer` collides with.
-  static LayerMask GetLayerCollisionMask(int layer);
   // Grows whenever the matrix changes.
   static unsigned layerMatrixVersion();
 };

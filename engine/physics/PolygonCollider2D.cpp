@@ -24,7 +24,10 @@ void PolygonCollider2D::SetPath(int index, std::span<const Vector2> points) {
 }
 
 void PolygonCollider2D::SetPathCount(int count) {
-  paths_.resize(static_cast<size_t>(std::max(0, count)));
+  size_t n = static_cast<size_t>(std::max(0, count));
+  // A pooled line asks for the count it already has; its fixtures are current (Reflect clears split_).
+  if (n == paths_.size() && split_) return;
+  paths_.resize(n);
   split_ = false;
   ShapeChanged();
 }

@@ -28,8 +28,9 @@ void LineCollision::Init() {
 
 void LineCollision::SetPathCollider() {
   CacheParts();
-  if (PolygonCollider2D* collider = polygonCollider.get()) collider->SetEnabled(true);
+  // The new outline first, so enabling builds its fixtures once and never from the last stroke.
   SetCollider();
+  if (PolygonCollider2D* collider = polygonCollider.get()) collider->SetEnabled(true);
 }
 
 std::vector<Vector3> LineCollision::TruncateVerticies(std::span<const Vector3> newVerticies) {

@@ -39,14 +39,14 @@ std::vector<b2Fixture*> FixtureBuilder::Build(b2Body& body, Collider2D& owner, c
                                                bool sensor) {
   b2FixtureDef def;
   def.density = 0.0f;
-  def.friction = std::max(0.0f, material.friction);
-  def.restitution = std::clamp(material.bounciness, 0.0f, 1.0f);
   def.isSensor = sensor;
   def.userData.pointer = reinterpret_cast<uintptr_t>(&owner);
   std::vector<b2Fixture*> out;
   auto add = [&](const b2Shape& shape) {
     def.shape = &shape;
-    out.push_back(body.CreateFixture(&def));
+    b2Fixture* f = body.CreateFixture(&def);
+    ApplyMaterial(*f, material);
+    out.push_back(f);
   };
   for (const auto& piece : geometry.polygons) {
     b2PolygonShape shape;
@@ -68,6 +68,11 @@ std::vector<b2Fixture*> FixtureBuilder::Build(b2Body& body, Collider2D& owner, c
     add(shape);
   }
   return out;
+}
+
+void FixtureBuilder::ApplyMaterial(b2Fixture& fixture, const PhysicsMaterial2D& material) {
+  fixture.SetFriction(std::max(0.0f, material.friction));
+  fixture.SetRestitution(std::clamp(material.bounciness, 0.0f, 1.0f));
 }
 
 }  // namespace ink::detail

@@ -23,6 +23,8 @@ class FixtureBuilder {
  public:
   static std::vector<b2Fixture*> Build(b2Body& body, Collider2D& owner, const ColliderGeometry& geometry,
                                        const Affine2D& placement, const PhysicsMaterial2D& material, bool sensor);
+  // Friction and bounciness as Box2D takes them: friction not below 0, bounciness within 0..1.
+  static void ApplyMaterial(b2Fixture& fixture, const PhysicsMaterial2D& material);
 };
 
 }  // namespace ink::detail
