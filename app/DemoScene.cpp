@@ -9,12 +9,11 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SplineShapeRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/scenes/UiKit.h"
 
 namespace ink {
 
 namespace {
-
-Color Hex(const char* hex) { return Color::FromHex(hex).value_or(Color::white()); }
 
 void AddGround(Scene& scene) {
   auto fillSpline = [](Spline& s) {
@@ -27,7 +26,7 @@ void AddGround(Scene& scene) {
   };
   auto& ground = scene.CreateGameObject("Ground").AddComponent<SplineShapeRenderer>();
   fillSpline(ground.spline());
-  ground.SetFillColor(Hex("#d9b88c"));
+  ground.SetFillColor(UiKit::Hex("#d9b88c"));
   ground.SetOutlineWidth(0.0f);
   // The grass follows the top edge of the same curve, drawn as a wide soft-green band.
   auto& grass = scene.CreateGameObject("Grass").AddComponent<SplineShapeRenderer>();
@@ -40,7 +39,7 @@ void AddGround(Scene& scene) {
   grass.spline().SetOpenEnded(true);
   grass.SetFill(false);
   grass.SetOutlineWidth(0.55f);
-  grass.SetOutlineColor(Hex("#93c572"));
+  grass.SetOutlineColor(UiKit::Hex("#93c572"));
   grass.SetSortingOrder(1);
   // Just under the ink, so the grass reads as the top of the earth.
   grass.transform().SetPosition({0.0f, -0.22f});
@@ -75,8 +74,8 @@ void AddSparks(Scene& scene, Vector2 at) {
   p.endSizeScale = 0.3f;
   p.spread = 140.0f;
   p.gravity = {0.0f, -3.0f};
-  p.startColor = Hex("#ffd45a");
-  p.endColor = Hex("#ff6a2a00");
+  p.startColor = UiKit::Hex("#ffd45a");
+  p.endColor = UiKit::Hex("#ff6a2a00");
   p.order = 5;
   GameObject& g = scene.CreateGameObject("Glitter");
   g.transform().SetPosition({1.6f, 2.4f});
@@ -88,8 +87,8 @@ void AddSparks(Scene& scene, Vector2 at) {
   glitter.startSpeed = {0.8f, 1.8f};
   glitter.startSize = {0.3f, 0.5f};
   glitter.endSizeScale = 0.2f;
-  glitter.startColor = Hex("#f7c843");
-  glitter.endColor = Hex("#f7c84300");
+  glitter.startColor = UiKit::Hex("#f7c843");
+  glitter.endColor = UiKit::Hex("#f7c84300");
   glitter.sprite = "star";
   glitter.order = 2;
 }
@@ -117,7 +116,7 @@ void BuildDemoScene(Scene& scene) {
   hint.text = "draw one line";
   hint.position = {540.0f, 290.0f};
   hint.size = 56.0f;
-  hint.color = Hex("#6b6470");
+  hint.color = UiKit::Hex("#6b6470");
   scene.CreateGameObject("Pen").AddComponent<DemoPen>();
 }
 

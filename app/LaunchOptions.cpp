@@ -1,6 +1,7 @@
 #include "app/LaunchOptions.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -105,6 +106,23 @@ std::string LaunchOptions::Usage(const LaunchProgram& program) {
   std::string out = fmt::format("usage: {} [options]\n\noptions:\n", program.name);
   for (const auto& [left, help] : lines) out += fmt::format("  {:<24} {}\n", left, help);
   return out;
+}
+
+std::optional<LaunchOptions> LaunchOptions::FromCommandLine(const std::vector<std::string>& args,
+                                                            const LaunchProgram& program, int& exitCode) {
+  std::string error;
+  auto options = Parse(args, error, program);
+  if (!options) {
+    std::fprintf(stderr, "%s: %s\n", program.name.c_str(), error.c_str());
+    exitCode = 2;
+    return std::nullopt;
+  }
+  if (options->help) {
+    std::fputs(Usage(program).c_str(), stdout);
+    exitCode = 0;
+    return std::nullopt;
+  }
+  return options;
 }
 
 std::filesystem::path LaunchOptions::DefaultDataDir(std::string_view program) {

@@ -42,6 +42,11 @@ struct LaunchOptions {
   static std::optional<LaunchOptions> Parse(const std::vector<std::string>& args, std::string& error,
                                             const LaunchProgram& program = {});
   static std::string Usage(const LaunchProgram& program = {});
+  // What a program's main does with its command line: parses it and returns the options to run
+  // with; or prints the error (exit code 2) or, for --help, the usage (exit code 0), and returns
+  // empty with `exitCode` set.
+  static std::optional<LaunchOptions> FromCommandLine(const std::vector<std::string>& args,
+                                                      const LaunchProgram& program, int& exitCode);
   // $XDG_DATA_HOME/<program>, else ~/.local/share/<program>, else ./<program>-data.
   static std::filesystem::path DefaultDataDir(std::string_view program = "inkguard");
 };

@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -29,17 +28,10 @@ int main(int argc, char** argv) {
                           }},
                          {"--fps", "", "show the frame rate in the corner",
                           [&scene](const std::string&) { return scene.showFps = true; }}}};
-  std::string error;
-  auto options = LaunchOptions::Parse(args, error, program);
-  if (!options) {
-    std::fprintf(stderr, "inkguard: %s\n", error.c_str());
-    return 2;
-  }
-  if (options->help) {
-    std::fputs(LaunchOptions::Usage(program).c_str(), stdout);
-    return 0;
-  }
-  return RunGame(*options, "inkguard", [&] {
+  int exitCode = 0;
+  auto options = LaunchOptions::FromCommandLine(args, program, exitCode);
+  if (!options) return exitCode;
+  return RunGame(*options, program.name, [&] {
     if (!demo.empty()) {
       Scene& shown = SceneManager::CreateScene("Demo");
       if (demo == "ui") BuildUiSample(shown);

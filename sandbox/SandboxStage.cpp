@@ -4,19 +4,20 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/SplineShapeRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/level_objects/GroundShape.h"
 #include "game/presentation/SoundManager.h"
 #include "game/progress/SLSystem.h"
+#include "game/scenes/UiKit.h"
 #include "game/session/EffectManager.h"
 #include "game/session/GameLayers.h"
 #include "sandbox/ColliderView.h"
@@ -28,8 +29,6 @@ namespace ink {
 
 namespace {
 
-Color Hex(const char* hex) { return Color::FromHex(hex).value_or(Color::white()); }
-
 ui::Text& Label(ui::RectTransform& parent, const char* name, const std::string& text, float size, Vector2 at,
                 Color color) {
   ui::RectTransform& rect = ui::RectTransform::Create(parent, name).SetAnchoredPosition(at).SetSize({1000, size * 1.4f});
@@ -37,12 +36,6 @@ ui::Text& Label(ui::RectTransform& parent, const char* name, const std::string& 
   label.SetText(text).SetFontSize(size).SetRaycastTarget(false);
   label.SetColor(color);
   return label;
-}
-
-// The four corners of a block, counter-clockwise.
-void Block(Spline& s, Vector2 min, Vector2 max) {
-  const Vector2 corners[] = {{min.x, min.y}, {max.x, min.y}, {max.x, max.y}, {min.x, max.y}};
-  for (int i = 0; i < 4; ++i) s.InsertPointAt(i, corners[i]);
 }
 
 }  // namespace
@@ -78,15 +71,15 @@ void SandboxStage::AddControls(const SandboxSceneInfo& info) {
   ui::Canvas& canvas = ui::Canvas::Create(scene_, "Canvas");
   ui::RectTransform& root = canvas.rectTransform();
   Label(root, "Title", info.name, 84, {0, 840}, render::INK);
-  Label(root, "Summary", info.summary, 36, {0, 765}, Hex("#6b6470"));
-  director.status = &Label(root, "Status", "", 32, {0, 712}, Hex("#3b5bdb"));
+  Label(root, "Summary", info.summary, 36, {0, 765}, UiKit::Hex("#6b6470"));
+  director.status = &Label(root, "Status", "", 32, {0, 712}, UiKit::Palette::Blue());
 
   auto& face = ui::RectTransform::Create(root, "PlayButton")
                    .SetAnchoredPosition({0, -800})
                    .SetSize({360, 130})
                    .gameObject()
                    .AddComponent<ui::Image>();
-  face.SetCornerRadius(48).SetOutline(render::INK, 6).SetColor(Hex("#40c057"));
+  face.SetCornerRadius(48).SetOutline(render::INK, 6).SetColor(UiKit::Palette::Green());
   director.buttonLabel = &Label(face.rectTransform(), "Text", "PLAY", 64, {0, 4}, Color::white());
   auto& button = face.gameObject().AddComponent<ui::Button>();
   button.SetTransition(ui::ButtonTransition::Scale);
@@ -113,33 +106,17 @@ GameObject* SandboxStage::Spawn(std::string_view path, Vector2 at, float degrees
 
 GameObject& SandboxStage::Ground(Vector2 min, Vector2 max, bool grass) {
   GameObject& ground = scene_.CreateGameObject("Ground");
+  // Filled in before it wakes, as a level file's ground is: the shape hands its outline to the collider.
+  ground.SetActive(false);
   ground.SetLayer(GameLayers::MAP);
   ground.SetTag("Map");
   ground.transform().SetPosition({0.5f * (min.x + max.x), 0.5f * (min.y + max.y), 0.0f});
   Vector2 half = (max - min) * 0.5f;
-  ground.AddComponent<BoxCollider2D>().SetSize(max - min);
-  auto& earth = ground.AddComponent<SplineShapeRenderer>();
-  Block(earth.spline(), -half, half);
-  earth.SetFillColor(Hex("#d9b88c"));
-  earth.SetOutlineWidth(0.0f);
-  if (grass) {
-    // A wide soft-green band along the top edge, under the ink outline.
-    auto& band = scene_.CreateGameObject("Grass", &ground.transform()).AddComponent<SplineShapeRenderer>();
-    band.spline().InsertPointAt(0, {-half.x + 0.1f, half.y - 0.2f});
-    band.spline().InsertPointAt(1, {half.x - 0.1f, half.y - 0.2f});
-    band.spline().SetOpenEnded(true);
-    band.SetFill(false);
-    band.SetOutlineWidth(0.4f);
-    band.SetOutlineColor(Hex("#93c572"));
-    band.SetSortingOrder(1);
-  }
-  GameObject& ink = scene_.CreateGameObject("Outline", &ground.transform());
-  auto& outline = ink.AddComponent<SplineShapeRenderer>();
-  Block(outline.spline(), -half, half);
-  outline.SetFill(false);
-  outline.SetOutlineWidth(0.12f);
-  outline.SetOutlineColor(render::INK);
-  outline.SetSortingOrder(2);
+  auto& shape = ground.AddComponent<GroundShape>();
+  shape.points = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
+  shape.grass = grass;
+  ground.AddComponent<PolygonCollider2D>();
+  ground.SetActive(true);
   return ground;
 }
 

@@ -28,8 +28,8 @@ class SandboxStage {
   // be made.
   GameObject* Spawn(std::string_view path, Vector2 at, float degrees = 0.0f,
                     const std::function<void(GameObject&)>& tweak = {});
-  // A block of ground between two corners (world units): earth (under a grassy top, unless asked
-  // otherwise) with an ink outline, and a static collider on the Map layer tagged "Map".
+  // A block of the game's ground between two corners (world units): earth (under a grassy top,
+  // unless asked otherwise) with an ink outline, and a static collider on the Map layer tagged "Map".
   GameObject& Ground(Vector2 min, Vector2 max, bool grass = true);
   // The usual floor across the whole screen, its top at FLOOR_TOP.
   GameObject& Floor();

@@ -25,16 +25,9 @@ int main(int argc, char** argv) {
                           }},
                          {"--list", "", "print every scene with what it shows, and exit",
                           [&list](const std::string&) { return list = true; }}}};
-  std::string error;
-  auto options = LaunchOptions::Parse(args, error, program);
-  if (!options) {
-    std::fprintf(stderr, "inkguard-sandbox: %s\n", error.c_str());
-    return 2;
-  }
-  if (options->help) {
-    std::fputs(LaunchOptions::Usage(program).c_str(), stdout);
-    return 0;
-  }
+  int exitCode = 0;
+  auto options = LaunchOptions::FromCommandLine(args, program, exitCode);
+  if (!options) return exitCode;
   auto scenes = SandboxRegistry::All();
   if (list) {
     for (const SandboxSceneInfo* info : scenes) std::fputs(fmt::format("{:<12} {}\n", info->name, info->summary).c_str(), stdout);
@@ -43,15 +36,14 @@ int main(int argc, char** argv) {
   const SandboxSceneInfo* chosen = sceneName.empty() ? (scenes.empty() ? nullptr : scenes.front())
                                                      : SandboxRegistry::Find(sceneName);
   if (!chosen) {
-    std::fprintf(stderr, "inkguard-sandbox: no scene named '%s' (see --list)\n", sceneName.c_str());
+    std::fprintf(stderr, "%s: no scene named '%s' (see --list)\n", program.name.c_str(), sceneName.c_str());
     return 2;
   }
   GameLayers::Register();
-  auto build = [chosen](Scene& scene) {
+  // Scene 0: the first scene, and the one the director builds afresh.
+  SceneManager::RegisterScene(0, chosen->name, [chosen](Scene& scene) {
     SandboxStage stage(scene, *chosen);
     chosen->build(stage);
-  };
-  // Registered as scene 0, so the director can build it afresh.
-  SceneManager::RegisterScene(0, chosen->name, build);
-  return RunGame(*options, "inkguard-sandbox", [&build] { build(SceneManager::CreateScene("Game")); });
+  });
+  return RunGame(*options, program.name, [] { SceneManager::LoadScene(0); });
 }

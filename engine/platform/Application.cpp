@@ -47,11 +47,6 @@ const std::string& Application::identifier() {
   return id;
 }
 
-const std::string& Application::productName() {
-  static const std::string name = appinfo::kName;
-  return name;
-}
-
 const std::filesystem::path& Application::persistentDataPath() { return state.dataPath; }
 void Application::SetPersistentDataPath(std::filesystem::path path) { state.dataPath = std::move(path); }
 int Application::targetFrameRate() { return state.targetFrameRate; }

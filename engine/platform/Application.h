@@ -14,7 +14,6 @@ class Application {
   static const std::string& version();
   // The store identifier, such as "com.inkguard.game".
   static const std::string& identifier();
-  static const std::string& productName();
 
   // The folder that keeps saved data, analytics and logs.
   static const std::filesystem::path& persistentDataPath();

@@ -7,12 +7,13 @@
 #include "engine/core/Log.h"
 #include "engine/platform/sdk/MaskSecret.h"
 #include "engine/platform/sdk/SdkTuning.h"
+#include "engine/render/RenderSettings.h"
 
 namespace ink {
 
 namespace {
 
-constexpr float kScreenWidthPoints = sdk_tuning::kCanvasWidth / sdk_tuning::kCanvasUnitsPerPoint;
+constexpr float kScreenWidthPoints = render::CANVAS_WIDTH / sdk_tuning::kCanvasUnitsPerPoint;
 
 bool IsFullScreenFormat(AdFormat format) { return format == AdFormat::Interstitial || format == AdFormat::Rewarded; }
 
@@ -113,8 +114,8 @@ void AdNetwork::Load(AdFormat format, const std::string& adUnitId) {
 }
 
 void AdNetwork::FinishLoad(AdFormat format, const std::string& adUnitId) {
-  bool reachable = context_.reachable.load();
-  bool filled = reachable && context_.random.Chance(context_.config.settings(format).fillRate);
+  const std::string* failure = context_.LoadFailure(context_.config.settings(format).fillRate);
+  bool filled = failure == nullptr;
   {
     std::lock_guard lock(mutex_);
     Unit& unit = units_[{format, adUnitId}];
@@ -125,9 +126,8 @@ void AdNetwork::FinishLoad(AdFormat format, const std::string& adUnitId) {
     EventsOf(format).Fire(&AdEvents::onLoaded, InfoFor(format, adUnitId));
     return;
   }
-  const std::string& error = reachable ? context_.config.errors.noFill : context_.config.errors.noNetwork;
-  Log::Info("ad network: {} {} failed to load: {}", Noun(format), MaskSecret(adUnitId), error);
-  EventsOf(format).Fire(&AdEvents::onLoadFailed, adUnitId, error);
+  Log::Info("ad network: {} {} failed to load: {}", Noun(format), MaskSecret(adUnitId), *failure);
+  EventsOf(format).Fire(&AdEvents::onLoadFailed, adUnitId, *failure);
 }
 
 bool AdNetwork::IsReady(AdFormat format, const std::string& adUnitId) const {
@@ -199,8 +199,8 @@ void AdNetwork::StartBannerLoad() {
 }
 
 void AdNetwork::FinishBannerLoad(int generation) {
-  bool reachable = context_.reachable.load();
-  bool filled = reachable && context_.random.Chance(context_.config.banner.fillRate);
+  const std::string* failure = context_.LoadFailure(context_.config.banner.fillRate);
+  bool filled = failure == nullptr;
   AdInfo info;
   bool paid = false;
   {
@@ -218,8 +218,7 @@ void AdNetwork::FinishBannerLoad(int generation) {
     }
   }
   if (!filled) {
-    const std::string& error = reachable ? context_.config.errors.noFill : context_.config.errors.noNetwork;
-    bannerEvents_.Fire(&AdEvents::onLoadFailed, info.adUnitId, error);
+    bannerEvents_.Fire(&AdEvents::onLoadFailed, info.adUnitId, *failure);
     return;
   }
   bannerEvents_.Fire(&AdEvents::onLoaded, info);
@@ -285,7 +284,7 @@ std::optional<Rect> AdNetwork::bannerRect() const {
   if (!banner_ || !banner_->loaded || !banner_->visible) return std::nullopt;
   float width = banner_->widthPoints * sdk_tuning::kCanvasUnitsPerPoint;
   float height = sdk_tuning::kBannerHeightPoints * sdk_tuning::kCanvasUnitsPerPoint;
-  return Rect((sdk_tuning::kCanvasWidth - width) * 0.5f, sdk_tuning::kCanvasHeight - height, width, height);
+  return Rect((render::CANVAS_WIDTH - width) * 0.5f, render::CANVAS_HEIGHT - height, width, height);
 }
 
 bool AdNetwork::TapBanner(Vector2 canvasPoint) {

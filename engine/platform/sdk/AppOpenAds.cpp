@@ -36,9 +36,8 @@ void AppOpenAds::Load(const std::string& adUnitId, ScreenOrientation orientation
   }
   Log::Info("app-open ads: loading {}", MaskSecret(adUnitId));
   context_.dispatcher.Post(context_.config.appOpen.latency, [this, adUnitId, orientation, callback = std::move(callback)] {
-    bool reachable = context_.reachable.load();
-    if (!reachable || !context_.random.Chance(context_.config.appOpen.fillRate)) {
-      callback(nullptr, reachable ? context_.config.errors.noFill : context_.config.errors.noNetwork);
+    if (const std::string* failure = context_.LoadFailure(context_.config.appOpen.fillRate)) {
+      callback(nullptr, *failure);
       return;
     }
     callback(std::make_shared<AppOpenAd>(context_, adUnitId, orientation, context_.utcNow()), std::string());

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <string>
 #include <thread>
 
 #include "engine/platform/sdk/AdsConfig.h"
@@ -23,6 +24,12 @@ struct SdkContext {
         utcNow(std::move(utcNow_)), mainThread(std::this_thread::get_id()) {}
 
   bool onMainThread() const { return std::this_thread::get_id() == mainThread; }
+  // Whether a load fills: null if it does, else the error it fails with. Draws from `random` only
+  // when the network is reachable, so a seeded run repeats. Any thread.
+  const std::string* LoadFailure(double fillRate) const {
+    if (!reachable.load()) return &config.errors.noNetwork;
+    return random.Chance(fillRate) ? nullptr : &config.errors.noFill;
+  }
 
   const AdsConfig& config;
   SdkDispatcher& dispatcher;

@@ -48,6 +48,8 @@ void SdkDispatcher::WaitUntilIdle() {
 
 void SdkDispatcher::Pump(std::unique_lock<std::mutex>& lock) {
   if (stopped_) return;
+  // In lockstep the worker only runs while pumping, so with nothing due there is nothing to wait for.
+  if (mode_ == Mode::Lockstep && !HasDueTask()) return;
   if (mode_ == Mode::Lockstep) pumping_ = true;
   wake_.notify_one();
   idle_.wait(lock, [this] { return stopped_ || (!pumping_ && !running_ && !(mode_ == Mode::Free && HasDueTask())); });

@@ -15,8 +15,6 @@ inline constexpr double kRemoteFetchSeconds = 1.0;
 inline constexpr double kReviewRequestSeconds = 0.3;
 inline constexpr double kReviewLaunchSeconds = 0.5;
 
-inline constexpr float kCanvasWidth = 1080.0f;
-inline constexpr float kCanvasHeight = 1920.0f;
 // A phone of 360 points across shows the 1080-unit canvas at 3 units per point.
 inline constexpr float kCanvasUnitsPerPoint = 3.0f;
 
