@@ -4,6 +4,7 @@
 
 #include "engine/assets/FieldConverters.h"
 #include "engine/assets/PrefabLoader.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 
 namespace ink {
@@ -27,7 +28,17 @@ GameObject* Prefab::Instantiate(Scene& scene, Transform* parent) const {
     return nullptr;
   }
   LoadError error;
-  GameObject* made = PrefabLoader::Instantiate(path_, scene, {parent, true}, error);
+  if (!document_) {
+    std::string reason;
+    auto document = Resources::LoadJson(path_, reason);
+    if (!document) {
+      // Not kept: a later copy tries the file again.
+      Log::Error("{}", LoadError{path_, "", "", "", reason}.ToString());
+      return nullptr;
+    }
+    document_ = std::make_shared<const nlohmann::json>(std::move(*document));
+  }
+  GameObject* made = PrefabLoader::InstantiateJson(*document_, path_, scene, {parent, true}, error);
   if (!made) Log::Error("{}", error.ToString());
   return made;
 }

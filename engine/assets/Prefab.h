@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/FieldRef.h"
 
@@ -30,6 +33,8 @@ class Prefab {
  private:
   std::string path_;
   Builder builder_;
+  // The template file, read on first use: pools and effects copy it again and again during play.
+  mutable std::shared_ptr<const nlohmann::json> document_;
 };
 
 template <>

@@ -1,5 +1,7 @@
 #include "tests/game/GameFixture.h"
 
+#include <cmath>
+
 #include "engine/anim/SkeletonLibrary.h"
 #include "engine/core/AssetPaths.h"
 #include "engine/core/Time.h"
@@ -47,6 +49,26 @@ void GameFixture::AfterFrame() {
 void GameFixture::RestartSdk(AdsConfig config) {
   sdk_.reset();
   sdk_ = std::make_unique<Sdk>(TestOptions(std::move(config), prefs_.dir()));
+}
+
+std::vector<std::string> GameFixture::EventNames() {
+  std::vector<std::string> names;
+  for (const auto& e : sdk().analytics().events()) names.push_back(e.value("name", ""));
+  return names;
+}
+
+int GameFixture::EventCount(std::string_view name) {
+  int count = 0;
+  for (const auto& e : sdk().analytics().events()) count += e.value("name", "") == name ? 1 : 0;
+  return count;
+}
+
+bool GameFixture::StepUntil(const std::function<bool()>& done, float seconds) {
+  for (long frame = std::lround(seconds / kFrame) + 1; frame > 0; --frame) {
+    if (done()) return true;
+    Step();
+  }
+  return done();
 }
 
 }  // namespace ink::test

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/platform/sdk/Sdk.h"
 #include "tests/support/HeadlessScene.h"
@@ -23,6 +27,14 @@ class GameFixture : public HeadlessScene {
   void RestartSdk(AdsConfig config);
   // The data folder: saved keys, analytics and the overriding configuration files.
   const std::filesystem::path& dataDir() const { return prefs_.dir(); }
+
+  // The names of the analytics events logged so far, in order.
+  std::vector<std::string> EventNames();
+  // How many analytics events of that name were logged.
+  int EventCount(std::string_view name);
+  bool Logged(std::string_view name) { return EventCount(name) > 0; }
+  // Steps frames until `done` holds or `seconds` have passed; whether it held.
+  bool StepUntil(const std::function<bool()>& done, float seconds);
 
  private:
   PrefsSandbox prefs_;

@@ -10,14 +10,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/AssetPaths.h"
-#include "engine/pathfinding/GridGraph.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
-#include "engine/tween/TweenManager.h"
 #include "game/actors/ActorTuning.h"
 #include "game/actors/EnemiesSpawn.h"
 #include "game/actors/EnemyCharacter.h"
@@ -32,7 +30,6 @@
 #include "game/session/LevelManager.h"
 #include "game/session/PoolingSystem.h"
 #include "game/ui/UiController.h"
-#include "game/ui/UiGameplay.h"
 #include "game/ui/UiPanelController.h"
 #include "tests/game/GameFixture.h"
 
@@ -59,14 +56,11 @@ class ActorScene : public GameFixture {
     game->startAtReachedLevel = false;
     drawer = scene().FindObjectOfType<Drawer>();
     Step();
-    graph = scene().FindObjectOfType<GridGraph>();
     sound = SoundManager::Instance();
     pools = PoolingSystem::Instance();
     panels = UiPanelController::Instance();
-    hud = UiController::Instance()->gameplayUi.get();
   }
   void TearDown() override {
-    TweenManager::Get().Clear();
     Screen::SetSize(render::DEFAULT_TARGET_WIDTH, render::DEFAULT_TARGET_HEIGHT);
     GameFixture::TearDown();
   }
@@ -117,12 +111,6 @@ class ActorScene : public GameFixture {
     for (const auto& voice : sound->sfxGameplay->voices()) clips.push_back(voice.clip);
     return clips;
   }
-  // How many analytics events of that name were logged.
-  int EventCount(const std::string& name) {
-    int count = 0;
-    for (const auto& e : sdk().analytics().events()) count += e["name"] == name;
-    return count;
-  }
   // The scale of every smoke puff in the scene.
   std::vector<float> SmokeScales() {
     std::vector<float> scales;
@@ -132,11 +120,9 @@ class ActorScene : public GameFixture {
     return scales;
   }
 
-  GridGraph* graph = nullptr;
   SoundManager* sound = nullptr;
   PoolingSystem* pools = nullptr;
   Drawer* drawer = nullptr;
-  UiGameplay* hud = nullptr;
   UiPanelController* panels = nullptr;
   GameManager* game = nullptr;
 };

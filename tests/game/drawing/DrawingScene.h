@@ -6,14 +6,12 @@
 #include "engine/assets/Prefab.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -21,6 +19,7 @@
 #include "game/drawing/LineDraw.h"
 #include "game/drawing/PencilEnergyUi.h"
 #include "game/drawing/StarCheckPointPencil.h"
+#include "game/session/GameLayers.h"
 #include "game/session/GameManager.h"
 #include "game/session/LevelManager.h"
 #include "game/session/PoolingSystem.h"
@@ -35,13 +34,8 @@ namespace ink::test {
 // stars, and the session controller. The finger is moved in world units.
 class DrawingScene : public GameFixture {
  protected:
-  static constexpr int kMapLayer = 8;
-  static constexpr int kLineLayer = 9;
-
   void SetUp() override {
     GameFixture::SetUp();
-    PhysicsLayers::SetName(kMapLayer, "Map");
-    PhysicsLayers::SetName(kLineLayer, "Line");
     Screen::SetSize(540, 960);
     Input::Reset();
     scene().AddSystem<PhysicsWorld>();
@@ -66,11 +60,8 @@ class DrawingScene : public GameFixture {
   }
   void TearDown() override {
     Input::Reset();
-    TweenManager::Get().Clear();
     Screen::SetSize(render::DEFAULT_TARGET_WIDTH, render::DEFAULT_TARGET_HEIGHT);
     GameFixture::TearDown();
-    PhysicsLayers::SetName(kMapLayer, "");
-    PhysicsLayers::SetName(kLineLayer, "");
   }
 
   // A full bar at the top of the screen that lets the pointer through, over `ink` world units.
@@ -97,7 +88,7 @@ class DrawingScene : public GameFixture {
   // A static box on "Map" centred at `at`.
   GameObject& Obstacle(Vector2 at, Vector2 size) {
     GameObject& o = scene().CreateGameObject("Obstacle");
-    o.SetLayer(kMapLayer);
+    o.SetLayer(GameLayers::MAP);
     o.transform().SetPosition(at);
     o.AddComponent<BoxCollider2D>().SetSize(size);
     return o;

@@ -106,10 +106,10 @@ TEST_F(LineDrawTest, AFinishedStrokeIsADynamicBodyWithTwoEndCaps) {
     EXPECT_EQ(cap->transform().parent(), &stroke.transform());
     EXPECT_EQ(cap->transform().localPosition(), ends[i]);
     EXPECT_FLOAT_EQ(cap->radius(), stroke.GetWidth() * 0.5f);
-    EXPECT_EQ(cap->gameObject().layer(), kLineLayer);
+    EXPECT_EQ(cap->gameObject().layer(), GameLayers::LINE);
     EXPECT_TRUE(cap->CompareTag("Line"));
   }
-  EXPECT_EQ(stroke.gameObject().layer(), kLineLayer);
+  EXPECT_EQ(stroke.gameObject().layer(), GameLayers::LINE);
   EXPECT_TRUE(stroke.CompareTag("Line"));
   StepSeconds(0.5f);
   EXPECT_LT(stroke.transform().position().y, -0.5f) << "it falls";

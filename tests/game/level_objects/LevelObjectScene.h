@@ -21,7 +21,6 @@ class LevelObjectScene : public GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    GameLayers::Register();
     scene().AddSystem<PhysicsWorld>();
   }
 

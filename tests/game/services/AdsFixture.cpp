@@ -56,15 +56,6 @@ void AdsFixture::Build() {
   Step();
 }
 
-bool AdsFixture::StepUntil(const std::function<bool()>& done, float seconds) {
-  auto frames = static_cast<int>(seconds / kFrame) + 1;
-  for (int i = 0; i < frames; ++i) {
-    if (done()) return true;
-    Step();
-  }
-  return done();
-}
-
 double AdsFixture::StepUntilLogged(std::string_view text, float seconds) {
   int before = Matching(log, text);
   if (!StepUntil([&] { return Matching(log, text) > before; }, seconds)) return -1.0;
@@ -74,16 +65,6 @@ double AdsFixture::StepUntilLogged(std::string_view text, float seconds) {
 bool AdsFixture::Showing(AdFormat format) {
   const auto& view = sdk().screen().view();
   return view && view->format == format;
-}
-
-}  // namespace ink::test
-
-namespace ink::test {
-
-int AdsFixture::Events(std::string_view name) {
-  auto events = sdk().analytics().events();
-  return static_cast<int>(std::count_if(events.begin(), events.end(),
-                                        [&](const nlohmann::json& e) { return e.value("name", "") == name; }));
 }
 
 }  // namespace ink::test

@@ -22,14 +22,12 @@ class AdsFixture : public GameFixture {
 
   // Makes the objects and runs their first frame (the manager's Init).
   void Build();
-  // Steps frames until `done` holds or `seconds` have passed; whether it held.
-  bool StepUntil(const std::function<bool()>& done, float seconds);
   // Steps until a new log line containing `text` is written; the unscaled time it was, or -1.
   double StepUntilLogged(std::string_view text, float seconds);
   // Whether a full-screen test ad of the format is on screen.
   bool Showing(AdFormat format);
-  // How many analytics events of that name were logged.
-  int Events(std::string_view name);
+  // Whether an interstitial has loaded and waits to be shown.
+  bool InterstitialReady() { return static_cast<bool>(manager().currentLoadedInterstitialCtr); }
 
   MasterControl& facade() { return *facade_; }
   MasterAdsController& manager() { return *manager_; }

@@ -23,7 +23,6 @@ class MasterAdsControllerTest : public test::AdsFixture {
     MasterAdsController::countGame = games;
     DateText::WriteKey(AdRules::TIME_TO_SHOW_KEY, WallClock::Now() - std::chrono::seconds(seconds));
   }
-  bool InterstitialReady() { return static_cast<bool>(manager().currentLoadedInterstitialCtr); }
 
   struct Case {
     int level, games, seconds;
@@ -108,7 +107,7 @@ TEST_F(MasterAdsControllerTest, AShownInterstitialFreezesPlayAndItsCloseStartsAN
   EXPECT_TRUE(PlayerPrefs::HasKey(AdRules::TIME_TO_SHOW_KEY));
   EXPECT_LT(AdRules().SecondsSinceInterval(), 1.0);
   EXPECT_TRUE(log.Contains(LogLevel::Info, "CALL BACK True"));
-  EXPECT_EQ(Events("Ads_Inter"), 1);
+  EXPECT_EQ(EventCount("Ads_Inter"), 1);
   EXPECT_TRUE(StepUntil([&] { return InterstitialReady(); }, 2.0f)) << "the next one loads";
 }
 
@@ -129,7 +128,7 @@ TEST_F(MasterAdsControllerTest, ALaterLaunchShowsTheAppOpenAdOnceLoadingHasFinis
   LoadingScene::isLoadingCompleted = true;
   Step(3);
   EXPECT_TRUE(Showing(AdFormat::AppOpen));
-  EXPECT_EQ(Events("OpenAd_Start"), 1);
+  EXPECT_EQ(EventCount("OpenAd_Start"), 1);
 }
 
 TEST_F(MasterAdsControllerTest, OnReturnAStaleAppOpenAdIsReplacedAndTheGamesOwnAdsNeverTriggerOne) {

@@ -16,7 +16,6 @@ namespace {
 
 class MaxAdControllerTest : public test::AdsFixture {
  protected:
-  bool InterstitialReady() { return static_cast<bool>(manager().currentLoadedInterstitialCtr); }
   bool RewardedReady() { return static_cast<bool>(manager().currentLoadedRewardCtr); }
   // A player an interstitial is due for.
   void InterstitialDue() {

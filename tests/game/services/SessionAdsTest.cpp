@@ -43,7 +43,6 @@ class SessionAdsTest : public test::AdsFixture {
     game->LoadLevel(level, false, false);
     Step(2);
   }
-  bool InterstitialReady() { return static_cast<bool>(manager().currentLoadedInterstitialCtr); }
   void CloseTheAd() {
     ASSERT_TRUE(StepUntil([&] { return sdk().screen().view() && sdk().screen().view()->closeAvailable; }, 6.0f));
     sdk().screen().PressClose();

@@ -41,11 +41,6 @@ class TrackingConsentTest : public test::GameFixture {
     Application::SetFocused(true);
   }
   bool Shown(const PanelAbstract* panel) { return panel->gameObject().activeSelf(); }
-  int Events(const std::string& name) {
-    int n = 0;
-    for (const auto& e : sdk().analytics().events()) n += e.value("name", "") == name ? 1 : 0;
-    return n;
-  }
 
   AppTrackingListenner* listener = nullptr;
   LogCapture log;
@@ -73,7 +68,7 @@ TEST_F(TrackingConsentTest, TheReminderCountsItselfAndLogsTheAnswerOnlyAfterTheS
 
   reminder.OpenSettings();
   AwayAndBack();
-  EXPECT_EQ(Events("ATAllow_001_Allow"), 1);
+  EXPECT_EQ(EventCount("ATAllow_001_Allow"), 1);
   StepSeconds(0.4f);
   EXPECT_TRUE(Shown(&reminder)) << "it closes with its animation";
   StepSeconds(0.2f);
@@ -89,7 +84,7 @@ TEST_F(TrackingConsentTest, TheExplanationLogsARefusalAfterThePrompt) {
   panel.ShowDiaglog();
   AwayAndBack();
   EXPECT_TRUE(log.Contains(LogLevel::Info, "ON FOCUS CHECK True"));
-  EXPECT_EQ(Events("ATAllow_002_NotAllow"), 1);
+  EXPECT_EQ(EventCount("ATAllow_002_NotAllow"), 1);
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ TEST_F(PlayPopupsTest, CollectingTheOfferPaysThirtyAndSavesThreeStars) {
   EXPECT_TRUE(Shown(*hub().winUi));
   EXPECT_EQ(hub().winUi->coinClaimText->text(), "x30");
   EXPECT_EQ(hub().winUi->currentStar, 3);
-  auto names = Events();
+  auto names = EventNames();
   auto at = std::find(names.begin(), names.end(), "Ads_reward");
   ASSERT_NE(at, names.end());
   ASSERT_NE(at + 1, names.end());

@@ -8,7 +8,6 @@
 #include "engine/core/AssetPaths.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "game/scenes/GameSceneLayout.h"
 #include "game/scenes/GameScenes.h"
 #include "game/services/MasterControl.h"
@@ -53,7 +52,6 @@ void ScreensFixture::SetUp() {
 }
 
 void ScreensFixture::TearDown() {
-  Time::SetTimeScale(1.0f);
   GameFixture::TearDown();
   AssetPaths::SetRoot(savedRoot_);
 }
@@ -69,25 +67,6 @@ std::vector<std::string> ScreensFixture::Stack() {
   std::vector<std::string> names;
   for (UiPanel* panel : panels().stack()) names.emplace_back(ComponentRegistry::NameOf(*panel));
   return names;
-}
-
-std::vector<std::string> ScreensFixture::Events() {
-  std::vector<std::string> names;
-  for (const auto& e : sdk().analytics().events()) names.push_back(e["name"].get<std::string>());
-  return names;
-}
-
-bool ScreensFixture::Logged(const std::string& name) {
-  auto names = Events();
-  return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-bool ScreensFixture::StepUntil(const std::function<bool()>& done, float seconds) {
-  for (float t = 0.0f; t < seconds; t += kFrame) {
-    if (done()) return true;
-    Step();
-  }
-  return done();
 }
 
 void ScreensFixture::GrantRewards() { MasterControl::Instance()->turnOffAdsForTest = true; }

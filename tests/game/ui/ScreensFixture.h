@@ -34,11 +34,6 @@ class ScreensFixture : public GameFixture {
   void Play(int level);
   // The names of the screens on the stack, from the bottom.
   std::vector<std::string> Stack();
-  // The analytics events logged so far, by name.
-  std::vector<std::string> Events();
-  bool Logged(const std::string& name);
-  // Runs frames until `done` holds, at most `seconds` of real time; whether it held.
-  bool StepUntil(const std::function<bool()>& done, float seconds);
   // The win flow's usual last step.
   static std::function<void()> ShowWin();
   // Every rewarded ad is granted at once from now on (the ad service's test switch).
