@@ -14,6 +14,7 @@
 #include "game/session/GameConfig.h"
 #include "game/session/GameManager.h"
 #include "game/ui/RateMessage.h"
+#include "game/ui/ScreenAds.h"
 #include "game/ui/UiCollectThreeStars.h"
 #include "game/ui/UiGameplay.h"
 #include "game/ui/UiMessage.h"
@@ -42,6 +43,13 @@ void UiController::ShowGameplay() {
 
 void UiController::ShowHome() {
   if (UiPanel* home = menuUI.get()) ShowPanel(*home, true);
+}
+
+void UiController::GoHome(bool askInterstitial) {
+  if (GameManager* game = GameManager::Instance()) game->ClearGame();
+  if (auto* panels = UiPanelController::Instance()) panels->ClearPanel();
+  if (askInterstitial) ScreenAds::ShowInterstitialOrConsent();
+  if (auto* screens = Instance()) screens->ShowHome();
 }
 
 void UiController::ShowWinScreen() {

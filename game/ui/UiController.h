@@ -53,6 +53,9 @@ class UiController final : public Singleton<UiController> {
   void ShowPanel(UiPanel& panel, bool active);
   void ShowGameplay();
   void ShowHome();
+  // Leaves play for the start screen: the level cleared, every popup closed, an interstitial (or
+  // the consent prompt) when asked, then home.
+  static void GoHome(bool askInterstitial);
   // Shows the win screen LoadWin prepared (without pushing it).
   void ShowWinScreen();
   // Optionally pops the top popup, then shows the play screen and loads the reached level of

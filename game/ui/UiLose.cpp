@@ -77,12 +77,9 @@ void UiLose::ReplayOnClicked() {
 }
 
 void UiLose::HomeOnClicked() {
-  if (GameManager* game = GameManager::Instance()) game->ClearGame();
   DisableAllButton();
   if (auto* sound = SoundManager::Instance()) sound->Click();
-  if (auto* panels = UiPanelController::Instance()) panels->ClearPanel();
-  ScreenAds::ShowInterstitialOrConsent();
-  if (auto* screens = UiController::Instance()) screens->ShowHome();
+  UiController::GoHome(true);
 }
 
 INK_REGISTER_COMPONENT(UiLose)

@@ -6,7 +6,6 @@
 #include "engine/ui/UiTweens.h"
 #include "game/presentation/SoundManager.h"
 #include "game/session/GameManager.h"
-#include "game/ui/ScreenAds.h"
 #include "game/ui/SettingsComponent.h"
 #include "game/ui/UiController.h"
 #include "game/ui/UiPanelController.h"
@@ -61,10 +60,7 @@ void UiPause::HomeOnClicked() {
   if (game) game->SaveCoinAndStar();
   if (auto* sound = SoundManager::Instance()) sound->Click();
   Time::SetTimeScale(1.0f);
-  if (game) game->ClearGame();
-  if (auto* panels = UiPanelController::Instance()) panels->ClearPanel();
-  ScreenAds::ShowInterstitialOrConsent();
-  if (auto* screens = UiController::Instance()) screens->ShowHome();
+  UiController::GoHome(true);
 }
 
 INK_REGISTER_COMPONENT(UiPause)

@@ -355,10 +355,7 @@ void UiWin::HomeOnClicked() {
     sound->FadeAudio(sound->bgmMusic, 1.0f);
     sound->Click();
   }
-  if (GameManager* game = GameManager::Instance()) game->ClearGame();
-  if (auto* panels = UiPanelController::Instance()) panels->ClearPanel();
-  ScreenAds::ShowInterstitialOrConsent();
-  if (auto* screens = UiController::Instance()) screens->ShowHome();
+  UiController::GoHome(true);
 }
 
 void UiWin::ReplayOnClicked() {

@@ -40,9 +40,7 @@ bool WinContinuation::CheckUnlockAllLevel() {
     if (!g || !hub) return;
     if (mode == GameMode::NORMAL) {
       // Until the chapter list exists, the player lands on the start screen.
-      g->ClearGame();
-      if (auto* panels = UiPanelController::Instance()) panels->ClearPanel();
-      hub->ShowHome();
+      UiController::GoHome(false);
     } else {
       g->gameMode = GameMode::NORMAL;
       hub->PlayReachedLevel(GameMode::NORMAL, true);

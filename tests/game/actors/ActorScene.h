@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/assets/PrefabLoader.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipLibrary.h"
@@ -21,6 +23,7 @@
 #include "game/actors/EnemyCharacter.h"
 #include "game/actors/EnemyMovement.h"
 #include "game/actors/MainCharacter.h"
+#include "game/actors/MainCharacterVisual.h"
 #include "game/drawing/Drawer.h"
 #include "game/presentation/SoundManager.h"
 #include "game/scenes/GameSceneLayout.h"
@@ -40,11 +43,26 @@ namespace ink::test {
 // with the shipped templates and loaded as the session controller loads one.
 class ActorScene : public GameFixture {
  protected:
-  // Level objects: a ground 12 wide with its top at y -4 and a character standing on it.
-  static constexpr const char* kGroundAndCharacter =
+  // Level objects: a ground 12 wide with its top at y -4, and the same with a character standing
+  // on it.
+  static constexpr const char* kGround =
       R"({"name": "Ground", "tag": "Map", "layer": "Map", "position": [0, -5],
-          "components": [{"type": "BoxCollider2D", "size": [12, 2]}]},
-         {"template": "Templates/Wumble", "position": [0, -3.4]})";
+          "components": [{"type": "BoxCollider2D", "size": [12, 2]}]})";
+  static inline const std::string kGroundAndCharacter =
+      std::string(kGround) + R"(, {"template": "Templates/Wumble", "position": [0, -3.4]})";
+
+  // A hive of `bees` at `at`, mirrored when `scaleX` is negative.
+  static std::string HiveAt(Vector2 at, int bees, float scaleX = 1.0f) {
+    return fmt::format(R"({{"template": "Templates/Hive", "position": [{}, {}], "scale": [{}, 1],
+                            "components": [{{"type": "EnemiesSpawn", "numberOfEnemies": {}}}]}})",
+                       at.x, at.y, scaleX, bees);
+  }
+  // The animation a character plays on its first track; empty when none.
+  static std::string Playing(const MainCharacter& character) {
+    SkeletonAnimation* skeleton = character.visualCharacter->mainSkelete.get();
+    TrackEntry* entry = skeleton && skeleton->state() ? skeleton->state()->GetCurrent(0) : nullptr;
+    return entry ? entry->animation().name() : "";
+  }
 
   void SetUp() override {
     GameFixture::SetUp();

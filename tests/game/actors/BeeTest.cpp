@@ -16,9 +16,7 @@ class BeeTest : public test::ActorScene {
  protected:
   // The ground, a character on it and a hive of `bees` high on the left, play started.
   void Start(int bees) {
-    Level(fmt::format(R"([{}, {{"template": "Templates/Hive", "position": [-3, 6],
-                                 "components": [{{"type": "EnemiesSpawn", "numberOfEnemies": {}}}]}}])",
-                      kGroundAndCharacter, bees));
+    Level(fmt::format("[{}, {}]", kGroundAndCharacter, HiveAt({-3, 6}, bees)));
     Play();
   }
   Vector2 At(EnemyMovement& bee) { return bee.transform().position().xy(); }

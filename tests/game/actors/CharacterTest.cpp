@@ -8,15 +8,11 @@
 namespace ink {
 namespace {
 
-constexpr const char* kGround =
-    R"({"name": "Ground", "tag": "Map", "layer": "Map", "position": [0, -5],
-        "components": [{"type": "BoxCollider2D", "size": [12, 2]}]})";
-
 class CharacterTest : public test::ActorScene {
  protected:
   // One character standing on the ground (its feet on the ground's top at y -4), play started.
   MainCharacter& StandingCharacter() {
-    Level(std::string("[") + kGround + R"(, {"template": "Templates/Wumble", "position": [0, -3.4]}])");
+    Level(std::string("[") + kGroundAndCharacter + "]");
     Play();
     return Character();
   }
@@ -36,11 +32,6 @@ class CharacterTest : public test::ActorScene {
     Step(2);
     stinger.transform().SetPosition({4, 4, 0});
     Step(2);
-  }
-  static std::string Playing(const MainCharacter& character) {
-    SkeletonAnimation* skeleton = character.visualCharacter->mainSkelete.get();
-    TrackEntry* entry = skeleton && skeleton->state() ? skeleton->state()->GetCurrent(0) : nullptr;
-    return entry ? entry->animation().name() : "";
   }
   static constexpr Vector2 kOverTheHead{0.0f, 0.8f};  // in the death area, clear of the body
   static constexpr Vector2 kNearby{1.5f, 0.0f};       // in the scare area only

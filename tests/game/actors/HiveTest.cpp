@@ -12,12 +12,6 @@
 namespace ink {
 namespace {
 
-std::string HiveAt(Vector2 at, int bees, float scaleX = 1.0f) {
-  return fmt::format(R"({{"template": "Templates/Hive", "position": [{}, {}], "scale": [{}, 1],
-                          "components": [{{"type": "EnemiesSpawn", "numberOfEnemies": {}}}]}})",
-                     at.x, at.y, scaleX, bees);
-}
-
 class HiveTest : public test::ActorScene {};
 
 TEST_F(HiveTest, BeesLeaveSpreadInHeightAndSpeedThenFlyAtTheirSpeed) {

@@ -26,9 +26,6 @@ constexpr const char* kCagedLevel = R"([
 
 class PlayFlowTest : public test::ActorScene {
  protected:
-  static std::string Playing(const MainCharacter& c) {
-    return c.visualCharacter->mainSkelete->state()->GetCurrent(0)->animation().name();
-  }
   Rigidbody2D& CrateBody(int i) {
     return *game->current->allObjectsInGame.at(static_cast<size_t>(i))->GetComponent<Rigidbody2D>();
   }
