@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/render/Image.h"
+#include "tests/e2e/GameRun.h"
 #include "tests/support/Process.h"
 #include "tests/support/TempDir.h"
 
@@ -12,22 +12,14 @@ namespace ink {
 namespace {
 
 TEST(DemoTest, TheDemoScriptDrawsAStrokeAndWritesItsScreenshotAndReport) {
-  test::TempDir dir;
-  auto script = test::SourceDir() / "assets" / "demo" / "demo.json";
-  auto run = test::RunProcess(INKGUARD_EXE,
-                              {"--headless", "--demo", "pen", "--autoplay", script.string(), "--report", "out.json", "--data-dir",
-                               (dir.path() / "data").string()},
-                              dir.path());
-  ASSERT_EQ(run.exitCode, 0) << run.output;
-  std::ifstream in(dir.path() / "out.json");
-  nlohmann::json report = nlohmann::json::parse(in);
+  test::GameRun run;
+  run.Run({"--demo", "pen", "--autoplay", (test::SourceDir() / "assets" / "demo" / "demo.json").string()});
+  const auto& report = run.report();
   EXPECT_GT(report["frames"].get<int>(), 60);
   EXPECT_EQ(report["errors"], nlohmann::json::array());
   EXPECT_EQ(report["warnings"], nlohmann::json::array());
 
-  std::string error;
-  Image shot = Image::LoadPng(dir.path() / "demo.png", error);
-  ASSERT_EQ(shot.width(), 540) << error;
+  Image shot = run.Shot("demo.png");
   ASSERT_EQ(shot.height(), 960);
   // The drag ran from canvas (170, 1130) to (330, 930): ink on its path, paper beside it.
   Color onStroke = shot.GetPixel(125, 515);

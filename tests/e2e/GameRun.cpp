@@ -25,8 +25,13 @@ void GameRun::SetAds(const std::string& json) {
 }
 
 void GameRun::Play(const std::string& script, const std::vector<std::string>& options) {
-  std::vector<std::string> args = {"--headless", "--data-dir", dataDir().string(), "--report", "r.json", "--autoplay",
-                                   (SourceDir() / "tests" / "e2e" / script).string()};
+  std::vector<std::string> args = {"--autoplay", (SourceDir() / "tests" / "e2e" / script).string()};
+  args.insert(args.end(), options.begin(), options.end());
+  Run(args);
+}
+
+void GameRun::Run(const std::vector<std::string>& options) {
+  std::vector<std::string> args = {"--headless", "--data-dir", dataDir().string(), "--report", "r.json"};
   args.insert(args.end(), options.begin(), options.end());
   auto run = RunProcess(INKGUARD_EXE, args, dir_.path());
   EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -48,8 +53,15 @@ Image GameRun::Shot(const std::string& file) const {
   return shot;
 }
 
-bool GameRun::Near(Color c, int r, int g, int b) {
-  auto close = [](float v, int byte) { return std::abs(static_cast<int>(v * 255.0f + 0.5f) - byte) <= 14; };
+int GameRun::Count(const std::string& name) const {
+  const auto& events = report_["events"];
+  return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const auto& e) { return e["name"] == name; }));
+}
+
+bool GameRun::NearWithin(Color c, int r, int g, int b, int tolerance) {
+  auto close = [tolerance](float v, int byte) {
+    return std::abs(static_cast<int>(v * 255.0f + 0.5f) - byte) <= tolerance;
+  };
   return close(c.r, r) && close(c.g, g) && close(c.b, b);
 }
 

@@ -19,19 +19,26 @@ class GameRun {
   void ReachLevel(int level);
   // Overrides the shipped ad settings with `json` for the run.
   void SetAds(const std::string& json);
+  // Runs the game headless over the data folder with the options given, writing the report.
+  void Run(const std::vector<std::string>& options);
   // Plays `script` (a path under tests/e2e) with the further options given, to its end.
   void Play(const std::string& script, const std::vector<std::string>& options = {});
+  // The folder the game runs in: its report, screenshots and relative paths.
+  const std::filesystem::path& path() const { return dir_.path(); }
 
   const nlohmann::json& report() const { return report_; }
   const nlohmann::json& prefs() const { return report_["prefs"]; }
   // The first analytics event of that name; null when none was logged.
   const nlohmann::json* Event(const std::string& name) const;
   bool Logged(const std::string& name) const { return Event(name) != nullptr; }
+  // How many analytics events of that name were logged.
+  int Count(const std::string& name) const;
   // A screenshot the script took.
   Image Shot(const std::string& file) const;
 
-  // Whether a pixel of a screenshot is near the colour given in bytes.
-  static bool Near(Color c, int r, int g, int b);
+  // Whether a pixel of a screenshot is near the colour given in bytes (within `tolerance`).
+  static bool Near(Color c, int r, int g, int b) { return NearWithin(c, r, g, b, 14); }
+  static bool NearWithin(Color c, int r, int g, int b, int tolerance);
 
  private:
   std::filesystem::path dataDir() const { return dir_.path() / "data"; }

@@ -46,9 +46,7 @@ TEST(ScreensTest, LosingLevelTwoShowsTheLoseScreenAndReplayPlaysItAgain) {
   EXPECT_TRUE(Near(run.Shot("app_open.png").GetPixel(270, 900), 43, 64, 156)) << "the app-open test ad";
   EXPECT_TRUE(run.report()["errors"].empty()) << run.report()["errors"].dump();
   EXPECT_TRUE(run.Logged("Level_Lose_1_002"));
-  int loads = 0;
-  for (const auto& e : run.report()["events"]) loads += e["name"] == "Level_1_002";
-  EXPECT_EQ(loads, 2) << "at start and from the replay button";
+  EXPECT_EQ(run.Count("Level_1_002"), 2) << "at start and from the replay button";
   EXPECT_EQ(run.prefs()["COIN"], 0);
   EXPECT_EQ(run.prefs()["LEVEL"], 2);
   EXPECT_EQ(run.report()["panels"], nlohmann::json(Panels{"UiGameplay"})) << "replay empties the stack";
@@ -105,9 +103,7 @@ TEST(ScreensTest, HomeLandsOnTheStartScreenWhosePlayButtonLoadsTheReachedLevel) 
   ASSERT_FALSE(run.report().is_discarded());
   EXPECT_TRUE(run.report()["errors"].empty()) << run.report()["errors"].dump();
   EXPECT_EQ(run.report()["panels"], nlohmann::json(Panels{"UiStart", "UiGameplay"}));
-  int loads = 0;
-  for (const auto& e : run.report()["events"]) loads += e["name"] == "Level_1_001";
-  EXPECT_EQ(loads, 2) << "at start and from the play button";
+  EXPECT_EQ(run.Count("Level_1_001"), 2) << "at start and from the play button";
   Image home = run.Shot("home.png");
   EXPECT_TRUE(Near(home.GetPixel(40, 400), 247, 241, 227)) << "the start screen's paper";
   EXPECT_TRUE(Near(home.GetPixel(200, 790), 64, 192, 87)) << "its play button";

@@ -1,37 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
-#include <nlohmann/json.hpp>
-
-#include "engine/render/Image.h"
+#include "tests/e2e/GameRun.h"
 #include "tests/support/Process.h"
-#include "tests/support/TempDir.h"
 
 namespace ink {
 namespace {
 
-bool Near(Color c, int r, int g, int b) {
-  auto close = [](float v, int byte) { return std::abs(static_cast<int>(v * 255.0f + 0.5f) - byte) <= 12; };
-  return close(c.r, r) && close(c.g, g) && close(c.b, b);
-}
+bool Near(Color c, int r, int g, int b) { return test::GameRun::NearWithin(c, r, g, b, 12); }
 
 TEST(UiSampleTest, TheSamplePanelScriptPressesPlayAndShowsItInTheScreenshot) {
-  test::TempDir dir;
-  auto script = test::SourceDir() / "assets" / "demo" / "ui_sample.json";
-  auto run = test::RunProcess(INKGUARD_EXE,
-                              {"--headless", "--demo", "ui", "--autoplay", script.string(), "--report", "out.json",
-                               "--data-dir", (dir.path() / "data").string()},
-                              dir.path());
-  ASSERT_EQ(run.exitCode, 0) << run.output;
-  std::ifstream in(dir.path() / "out.json");
-  nlohmann::json report = nlohmann::json::parse(in);
-  EXPECT_EQ(report["errors"], nlohmann::json::array());
-  EXPECT_EQ(report["warnings"], nlohmann::json::array());
+  test::GameRun run;
+  run.Run({"--demo", "ui", "--autoplay", (test::SourceDir() / "assets" / "demo" / "ui_sample.json").string()});
+  EXPECT_EQ(run.report()["errors"], nlohmann::json::array());
+  EXPECT_EQ(run.report()["warnings"], nlohmann::json::array());
 
-  std::string error;
-  Image shot = Image::LoadPng(dir.path() / "ui_sample.png", error);
-  ASSERT_EQ(shot.width(), 540) << error;
+  Image shot = run.Shot("ui_sample.png");
   // The press turned the status line from slate to green.
   EXPECT_TRUE(Near(shot.GetPixel(440, 565), 47, 158, 68));
   // The gauge is filled from the top clockwise to 0.3: yellow at half past one, dark at nine.
