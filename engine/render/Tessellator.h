@@ -80,6 +80,8 @@ class Tessellator {
   std::vector<Vector2> clean_;
   std::vector<Vector2> shape_;
   std::vector<Vector2> offsets_;
+  std::vector<Vector2> dirs_;  // StrokePath: each segment's unit direction and length
+  std::vector<float> lens_;
   std::vector<uint32_t> triangles_;
   Section last_{};
   bool hasLast_ = false;
