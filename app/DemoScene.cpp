@@ -90,7 +90,7 @@ void AddSparks(Scene& scene, Vector2 at) {
   glitter.endSizeScale = 0.2f;
   glitter.startColor = Hex("#f7c843");
   glitter.endColor = Hex("#f7c84300");
-  glitter.sprite = "star";
+  glitter.sprite.name = "star";
   glitter.order = 2;
 }
 
