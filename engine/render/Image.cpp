@@ -36,16 +36,6 @@ Color Image::GetPixel(int x, int y) const {
   return Color::FromBytes(p[0], p[1], p[2], p[3]);
 }
 
-void Image::SetPixel(int x, int y, Color color) {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  uint8_t* p = &bytes_[(static_cast<size_t>(y) * width_ + x) * 4];
-  p[0] = Color::ToByte(color.r);
-  p[1] = Color::ToByte(color.g);
-  p[2] = Color::ToByte(color.b);
-  p[3] = Color::ToByte(color.a);
-  MarkChanged();
-}
-
 void Image::MarkChanged() { generation_ = NextGeneration(); }
 
 bool Image::SavePng(const std::filesystem::path& file, std::string& error) const {

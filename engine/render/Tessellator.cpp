@@ -233,10 +233,6 @@ void Tessellator::FillCircle(Vector2 centre, float radius, Color color) {
   DrawEllipse(Affine2D::Identity(), centre, {radius, radius}, color);
 }
 
-void Tessellator::StrokeCircle(Vector2 centre, float radius, float width, Color color) {
-  DrawEllipse(Affine2D::Identity(), centre, {radius, radius}, Color::clear(), color, width);
-}
-
 void Tessellator::DrawEllipse(const Affine2D& m, Vector2 centre, Vector2 radii, Color fill, Color stroke,
                               float strokeWidth) {
   shape_.clear();

@@ -41,7 +41,6 @@ class Tessellator {
   void StrokePath(std::span<const Vector2> points, float width, Color color, bool closed = false);
 
   void FillCircle(Vector2 centre, float radius, Color color);
-  void StrokeCircle(Vector2 centre, float radius, float width, Color color);
   // Shapes in their own units, mapped through `m` into pixels (so they may be rotated, scaled or
   // mirrored), filled and, when `strokeWidth` (pixels) is positive, outlined.
   // Whether an outline of this colour and width hides the edge of the fill under it.

@@ -157,6 +157,5 @@ void TextCache::Draw(Tessellator& tessellator, std::string_view text, float pixe
 }
 
 void TextCache::Reset() { TheCache().Close(); }
-int TextCache::cachedCount() { return static_cast<int>(TheCache().entries.size()); }
 
 }  // namespace ink
