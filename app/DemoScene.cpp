@@ -89,7 +89,7 @@ void AddSparks(Scene& scene, Vector2 at) {
   glitter.endSizeScale = 0.2f;
   glitter.startColor = UiKit::Hex("#f7c843");
   glitter.endColor = UiKit::Hex("#f7c84300");
-  glitter.sprite = "star";
+  glitter.sprite.name = "star";
   glitter.order = 2;
 }
 

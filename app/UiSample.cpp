@@ -78,7 +78,7 @@ void BuildUiSample(Scene& scene) {
   stars.gravity = {0.0f, -5.0f};
   stars.endSizeScale = 0.0f;
   stars.endColor = Color::white();  // they shrink away: faded yellow over blue turns grey
-  stars.sprite = "star";
+  stars.sprite.name = "star";
 
   Ref<ui::Image> statusRef(&status);
   Ref<ui::Text> textRef(&statusText);

@@ -58,6 +58,9 @@ class Scene {
   T* FindObjectOfType(bool includeInactive = false) const;
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+  // The same into `out` (cleared first), for callers that keep one list from frame to frame.
+  template <class T>
+  void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const;
   // The first active object with the name or tag.
   GameObject* Find(std::string_view name) const;
   GameObject* FindWithTag(std::string_view tag) const;
@@ -130,11 +133,21 @@ T* Scene::FindObjectOfType(bool includeInactive) const {
 template <class T>
 std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> out;
+  FindObjectsOfType(out, includeInactive);
+  return out;
+}
+
+template <class T>
+void Scene::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) const {
+  out.clear();
   for (const auto& o : objects_) {
     if (!o || o->isDestroyPending() || (!includeInactive && !o->activeInHierarchy())) continue;
-    for (T* found : o->GetComponents<T>()) out.push_back(found);
+    // As GameObject::GetComponents, without a list per object.
+    for (const auto& c : o->components()) {
+      if (c->destroyPending_) continue;
+      if (auto* found = dynamic_cast<T*>(c.get())) out.push_back(found);
+    }
   }
-  return out;
 }
 
 template <class T, class... Args>

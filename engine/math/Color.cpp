@@ -15,9 +15,9 @@ std::optional<int> HexDigit(char c) {
   return std::nullopt;
 }
 
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
-
 }  // namespace
+
+uint8_t Color::ToByte(float v) { return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
 
 std::optional<Color> Color::FromHex(std::string_view hex) {
   if (!hex.empty() && hex.front() == '#') hex.remove_prefix(1);

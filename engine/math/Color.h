@@ -27,6 +27,8 @@ struct Color {
     return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
   }
   static Color Lerp(Color a, Color b, float t);
+  // A component clamped to [0, 1] and rounded to a byte.
+  static uint8_t ToByte(float v);
 
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
   constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }

@@ -31,6 +31,8 @@ class Automation {
   void BeforeFrame(float frameTime);
   // After each frame is drawn, before it is shown: takes a screenshot asked for.
   void AfterFrame(const Renderer& renderer);
+  // A screenshot waits for this frame: it has to be drawn.
+  bool capturePending() const { return !pendingShot_.empty(); }
   // Every action has run.
   bool finished() const { return current_ >= script_.actions.size() && pendingShot_.empty(); }
   // Actions that failed so far.

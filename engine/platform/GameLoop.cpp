@@ -10,6 +10,7 @@
 #include "engine/platform/EventPump.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Window.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 
 namespace ink {
@@ -19,7 +20,7 @@ int GameLoop::Run() {
   std::unique_ptr<EventPump> events;
   std::unique_ptr<Renderer> renderer;
   if (settings_.headless) {
-    renderer = Renderer::CreateOffscreen(settings_.width, settings_.height);
+    renderer = Renderer::CreateOffscreen(render::DEFAULT_TARGET_WIDTH, render::DEFAULT_TARGET_HEIGHT);
   } else {
     window = std::make_unique<Window>();
     if (!window->isOpen()) return -1;
@@ -39,6 +40,8 @@ int GameLoop::Run() {
     Input::BeginFrame();
     if (events) events->Poll();
     if (automation_) automation_->BeforeFrame(dt);
+    // Headless pixels are only read by screenshots; every frame clears and draws afresh.
+    if (settings_.headless) renderer->SetDrawing(automation_ && automation_->capturePending());
     renderer->BeginFrame();
     SceneManager::Frame(dt);
     ++frames;

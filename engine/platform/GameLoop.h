@@ -2,8 +2,6 @@
 
 #include <functional>
 
-#include "engine/render/RenderSettings.h"
-
 namespace ink {
 
 class Automation;
@@ -17,8 +15,6 @@ class GameLoop {
   struct Settings {
     bool headless = false;
     int maxFrames = 0;  // 0: no limit
-    int width = render::DEFAULT_TARGET_WIDTH;  // headless picture size, in pixels
-    int height = render::DEFAULT_TARGET_HEIGHT;
   };
   using FrameHook = std::function<void()>;
 

@@ -1,7 +1,6 @@
 #include "engine/render/Image.h"
 
 #include <atomic>
-#include <cmath>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
@@ -20,14 +19,12 @@ uint64_t NextGeneration() {
   return ++counter;
 }
 
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround((v < 0 ? 0 : v > 1 ? 1 : v) * 255.0f)); }
-
 }  // namespace
 
 Image::Image(int width, int height, Color fill)
     : width_(width < 0 ? 0 : width), height_(height < 0 ? 0 : height), generation_(NextGeneration()) {
   bytes_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4);
-  const uint8_t px[4] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
+  const uint8_t px[4] = {Color::ToByte(fill.r), Color::ToByte(fill.g), Color::ToByte(fill.b), Color::ToByte(fill.a)};
   for (size_t i = 0; i < bytes_.size(); i += 4) {
     for (int k = 0; k < 4; ++k) bytes_[i + k] = px[k];
   }
@@ -37,16 +34,6 @@ Color Image::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
   const uint8_t* p = &bytes_[(static_cast<size_t>(y) * width_ + x) * 4];
   return Color::FromBytes(p[0], p[1], p[2], p[3]);
-}
-
-void Image::SetPixel(int x, int y, Color color) {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  uint8_t* p = &bytes_[(static_cast<size_t>(y) * width_ + x) * 4];
-  p[0] = ToByte(color.r);
-  p[1] = ToByte(color.g);
-  p[2] = ToByte(color.b);
-  p[3] = ToByte(color.a);
-  MarkChanged();
 }
 
 void Image::MarkChanged() { generation_ = NextGeneration(); }

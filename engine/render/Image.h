@@ -26,7 +26,6 @@ class Image {
 
   // The pixel at column x, row y (from the top); transparent black outside the picture.
   Color GetPixel(int x, int y) const;
-  void SetPixel(int x, int y, Color color);
 
   // Writes the picture as a PNG file, creating missing folders. False, with a message in
   // `error`, when the picture is empty or the file cannot be written.

@@ -9,7 +9,6 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/SpriteLibrary.h"
 #include "engine/render/Tessellator.h"
 
 namespace ink {
@@ -99,7 +98,7 @@ void ParticleSystem::Draw(DrawContext& context) {
 
 void ParticleSystem::DrawParticles(Tessellator& tessellator, const Affine2D& m, float scale, Color tint) const {
   if (particles_.empty()) return;
-  const Sprite* look = sprite.empty() ? nullptr : SpriteLibrary::Find(sprite);
+  const Sprite* look = sprite.Get();
   for (const Particle& p : particles_) {
     float t = p.age / p.lifetime;
     float size = p.size * Mathf::LerpUnclamped(1.0f, endSizeScale, t);
@@ -133,7 +132,7 @@ void ParticleSystem::Reflect(FieldVisitor& v) {
   v.Field("bursts", bursts);
   v.Field("maxParticles", maxParticles);
   v.Field("space", space);
-  v.Field("sprite", sprite);
+  v.Field("sprite", sprite.name);
   v.Field("sortingOrder", order);
 }
 

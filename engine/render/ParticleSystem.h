@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -8,6 +7,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/SpriteLookup.h"
 
 namespace ink {
 
@@ -70,7 +70,8 @@ class ParticleSystem final : public Behaviour, public Drawable {
   std::vector<ParticleBurst> bursts;
   int maxParticles = 500;
   ParticleSpace space = ParticleSpace::World;
-  std::string sprite;                 // drawn with this sprite when set, else as a disc
+  // Drawn with this sprite when named, else as a disc. Mutable: drawing looks it up.
+  mutable SpriteLookup sprite;
   int order = 0;
   // Whether the scene's RenderSystem draws it. A UI effect clears it and draws the particles
   // itself, in its canvas's order, through DrawParticles.

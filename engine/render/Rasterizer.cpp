@@ -16,8 +16,7 @@ inline uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
 inline uint32_t Pack(uint32_t r, uint32_t g, uint32_t b) { return 0xFF000000u | (r << 16) | (g << 8) | b; }
 
 uint32_t PackColor(Color color) {
-  auto byte = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-  return Pack(byte(color.r), byte(color.g), byte(color.b));
+  return Pack(Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b));
 }
 
 // `dst` blended towards (r, g, b) by `a` in [0, 255]. Exact at 0 and 255 too, so spans whose

@@ -10,11 +10,13 @@
 
 namespace ink {
 
-int RenderSystem::BuildFrame() {
+int RenderSystem::BuildFrame() { return BuildFrame(scene_.FindObjectOfType<Camera>()); }
+
+int RenderSystem::BuildFrame(const Camera* camera) {
   list_.Clear();
-  const Camera* camera = scene_.FindObjectOfType<Camera>();
   entries_.clear();
-  for (Drawable* d : scene_.FindObjectsOfType<Drawable>()) {
+  scene_.FindObjectsOfType(drawables_);
+  for (Drawable* d : drawables_) {
     auto* component = dynamic_cast<Component*>(d);
     if (!component || !component->isActiveAndEnabled()) continue;
     if (!camera && d->drawSpace() == DrawSpace::World) continue;
@@ -38,8 +40,9 @@ int RenderSystem::BuildFrame() {
 void RenderSystem::Render() {
   Renderer* renderer = Renderer::current();
   if (!renderer) return;
-  if (const Camera* camera = scene_.FindObjectOfType<Camera>()) renderer->Clear(camera->backgroundColor());
-  BuildFrame();
+  const Camera* camera = scene_.FindObjectOfType<Camera>();
+  if (camera) renderer->Clear(camera->backgroundColor());
+  BuildFrame(camera);
   renderer->Submit(list_);
 }
 

@@ -30,6 +30,9 @@ class RenderSystem final : public SceneSystem {
   const DrawList& lastFrame() const { return list_; }
 
  private:
+  // BuildFrame with the scene's camera already found (null: none).
+  int BuildFrame(const Camera* camera);
+
   struct Entry {
     Drawable* drawable;
     int space;
@@ -40,6 +43,7 @@ class RenderSystem final : public SceneSystem {
   Scene& scene_;
   DrawList list_;
   Tessellator tessellator_;  // kept with its scratch buffers, so steady frames allocate nothing
+  std::vector<Drawable*> drawables_;  // kept with entries_ from frame to frame
   std::vector<Entry> entries_;
 };
 

@@ -36,6 +36,7 @@ struct Renderer::Impl {
   // A clear not yet done: the next list drawn clears each band of rows as it draws it, on the
   // same thread, instead of the whole frame first.
   std::optional<Color> pendingClear;
+  bool drawing = true;
   // Accelerated drawing: pictures uploaded to the card.
   struct Uploaded {
     SDL_Texture* texture;
@@ -163,6 +164,7 @@ void Renderer::Clear(Color color) {
 void Renderer::Submit(const DrawList& list) {
   if (list.indices().empty()) return;
   if (!impl_->accelerated) {
+    if (!impl_->drawing) return;
     impl_->raster().Draw(list, impl_->pendingClear);
     impl_->pendingClear.reset();
     return;
@@ -179,6 +181,8 @@ void Renderer::Submit(const DrawList& list) {
     }
   }
 }
+
+void Renderer::SetDrawing(bool drawing) { impl_->drawing = drawing; }
 
 void Renderer::Present() {
   if (!impl_->sdl) return;

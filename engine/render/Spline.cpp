@@ -19,12 +19,6 @@ void Spline::InsertPointAt(int index, Vector2 position) {
   ++version_;
 }
 
-void Spline::RemovePointAt(int index) {
-  if (!Check(index, "removal")) return;
-  points_.erase(points_.begin() + index);
-  ++version_;
-}
-
 void Spline::Clear() {
   points_.clear();
   ++version_;

@@ -28,7 +28,6 @@ class Spline {
   int GetPointCount() const { return static_cast<int>(points_.size()); }
   // Inserts a point before `index` (0..count); tangents start at zero.
   void InsertPointAt(int index, Vector2 position);
-  void RemovePointAt(int index);
   void Clear();
 
   Vector2 GetPosition(int index) const;

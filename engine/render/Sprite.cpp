@@ -18,6 +18,16 @@ struct Sprite::Mesh {
   DrawList list;
 };
 
+Sprite::KeptMeshes::KeptMeshes() = default;
+Sprite::KeptMeshes::KeptMeshes(const KeptMeshes&) {}
+Sprite::KeptMeshes& Sprite::KeptMeshes::operator=(const KeptMeshes&) {
+  list.clear();
+  return *this;
+}
+Sprite::KeptMeshes::KeptMeshes(KeptMeshes&&) noexcept = default;
+Sprite::KeptMeshes& Sprite::KeptMeshes::operator=(KeptMeshes&&) noexcept = default;
+Sprite::KeptMeshes::~KeptMeshes() = default;
+
 void Sprite::Draw(Tessellator& tessellator, const Affine2D& toScreen, Color tint) const {
   // Split the map into a rotation (and translation) and what is left: scale, mirror, shear.
   float angle = std::atan2(toScreen.b, toScreen.a);
@@ -30,16 +40,17 @@ void Sprite::Draw(Tessellator& tessellator, const Affine2D& toScreen, Color tint
     return std::fabs(m.a - rest.a) <= tolerance && std::fabs(m.b - rest.b) <= tolerance &&
            std::fabs(m.c - rest.c) <= tolerance && std::fabs(m.d - rest.d) <= tolerance;
   };
-  std::shared_ptr<Mesh> mesh;
+  const Mesh* mesh = nullptr;
   for (size_t i = 0; i < meshes_.list.size() && !mesh; ++i) {
-    if (same(*meshes_.list[i])) mesh = meshes_.list[i];
+    if (same(*meshes_.list[i])) mesh = meshes_.list[i].get();
   }
   if (!mesh) {
-    mesh = std::make_shared<Mesh>(Mesh{rest.a, rest.b, rest.c, rest.d, {}});
-    Tessellator local(mesh->list);
+    auto made = std::make_unique<Mesh>(Mesh{rest.a, rest.b, rest.c, rest.d, {}});
+    Tessellator local(made->list);
     Tessellate(local, rest, Color::white());
     if (meshes_.list.size() >= KEPT_SIZES) meshes_.list.erase(meshes_.list.begin());
-    meshes_.list.push_back(mesh);
+    mesh = made.get();
+    meshes_.list.push_back(std::move(made));
   }
   tessellator.drawList().AppendMesh(mesh->list, rotation, tint);
 }

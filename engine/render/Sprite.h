@@ -42,23 +42,24 @@ struct Sprite {
   // units to target pixels. Outline widths scale with the map. The triangles of the last few
   // sizes drawn are kept, so a sprite that only moves and turns is not tessellated again.
   void Draw(Tessellator& tessellator, const Affine2D& toScreen, Color tint) const;
-  // The same without the kept triangles.
-  void Tessellate(Tessellator& tessellator, const Affine2D& toScreen, Color tint) const;
 
  private:
   struct Mesh;
-  // Kept triangles belong to one sprite's shapes: a copy starts without them.
+  // Kept triangles belong to one sprite's shapes: a copy starts without them. Defined where Mesh
+  // is complete.
   struct KeptMeshes {
-    std::vector<std::shared_ptr<Mesh>> list;
-    KeptMeshes() = default;
-    KeptMeshes(const KeptMeshes&) {}
-    KeptMeshes& operator=(const KeptMeshes&) {
-      list.clear();
-      return *this;
-    }
-    KeptMeshes(KeptMeshes&&) = default;
-    KeptMeshes& operator=(KeptMeshes&&) = default;
+    std::vector<std::unique_ptr<Mesh>> list;
+    KeptMeshes();
+    KeptMeshes(const KeptMeshes&);
+    KeptMeshes& operator=(const KeptMeshes&);
+    KeptMeshes(KeptMeshes&&) noexcept;
+    KeptMeshes& operator=(KeptMeshes&&) noexcept;
+    ~KeptMeshes();
   };
+
+  // Draw without the kept triangles.
+  void Tessellate(Tessellator& tessellator, const Affine2D& toScreen, Color tint) const;
+
   mutable KeptMeshes meshes_;
 };
 

@@ -15,8 +15,8 @@ namespace ink {
 namespace {
 
 Vertex MakeVertex(Vector2 p, Color c, float alphaScale = 1.0f) {
-  auto byte = [](float v) { return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f)); };
-  return Vertex{p.x, p.y, byte(c.r), byte(c.g), byte(c.b), byte(c.a * alphaScale), 0.0f, 0.0f};
+  return Vertex{p.x, p.y, Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a * alphaScale),
+                0.0f, 0.0f};
 }
 
 Vertex At(Vertex v, Vector2 p) {
@@ -29,8 +29,6 @@ Vector2 Rotate(Vector2 v, float radians) {
   float c = std::cos(radians), s = std::sin(radians);
   return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
-
-Vector2 Left(Vector2 d) { return {-d.y, d.x}; }
 
 }  // namespace
 
@@ -52,8 +50,7 @@ void Tessellator::FillPath(std::span<const Vector2> points, Color color) {
   if (CleanPath(points, true) < 3) return;
   triangles_.clear();
   Triangulator::Triangulate(clean_, triangles_);
-  shape_.assign(clean_.begin(), clean_.end());
-  FillCleaned(shape_, color, triangles_, true);
+  FillCleaned(clean_, color, triangles_, true);
 }
 
 void Tessellator::FillPath(std::span<const Vector2> points, Color color, std::span<const uint32_t> triangles,
@@ -84,14 +81,14 @@ void Tessellator::FillCleaned(std::span<const Vector2> pts, Color color, std::sp
   }
   // Each corner moves half a feather in for the solid part and half out for the transparent rim.
   offsets_.resize(n);
+  Vector2 nPrev = -Vector2::Perpendicular((pts[0] - pts[n - 1]).normalized()) * outward;
   for (size_t i = 0; i < n; ++i) {
-    Vector2 prev = pts[(i + n - 1) % n], cur = pts[i], next = pts[(i + 1) % n];
-    Vector2 nPrev = -Left((cur - prev).normalized()) * outward;
-    Vector2 nNext = -Left((next - cur).normalized()) * outward;
+    Vector2 nNext = -Vector2::Perpendicular((pts[(i + 1) % n] - pts[i]).normalized()) * outward;
     Vector2 m = (nPrev + nNext).normalized();
     if (m == Vector2::zero()) m = nNext == Vector2::zero() ? nPrev : nNext;
     float cosine = std::max(Vector2::Dot(m, nNext == Vector2::zero() ? nPrev : nNext), 1.0f / render::MITER_LIMIT);
     offsets_[i] = m * (0.5f * render::FEATHER / cosine);
+    nPrev = nNext;
   }
   Vertex solid = MakeVertex({}, color), rim = MakeVertex({}, color, 0.0f);
   uint32_t base = list_.vertexCount();
@@ -137,7 +134,7 @@ void Tessellator::AddSection(const StrokeStyle& s, Vector2 p, Vector2 leftDir, V
 }
 
 void Tessellator::AddCap(const StrokeStyle& s, Vector2 p, Vector2 dir, bool start) {
-  Vector2 n = Left(dir);
+  Vector2 n = Vector2::Perpendicular(dir);
   int k = PathBuilder::ArcSegments(s.fringe, 0.5f * Mathf::PI);
   for (int i = 0; i <= k; ++i) {
     float t = static_cast<float>(i) / static_cast<float>(k);
@@ -154,13 +151,14 @@ void Tessellator::AddJoint(const StrokeStyle& s, Vector2 p, Vector2 dPrev, Vecto
   float cross = Vector2::Cross(dPrev, dNext), dot = Vector2::Dot(dPrev, dNext);
   float sine = std::fabs(cross);
   if (sine < 1e-3f && dot > 0.0f) {
-    Vector2 m = (Left(dPrev) + Left(dNext)).normalized();
+    Vector2 m = (Vector2::Perpendicular(dPrev) + Vector2::Perpendicular(dNext)).normalized();
     AddSection(s, p, m, -m, 1.0f, 1.0f);
     return;
   }
   bool turnLeft = cross > 0.0f;
   float innerSign = turnLeft ? 1.0f : -1.0f;
-  Vector2 iPrev = Left(dPrev) * innerSign, iNext = Left(dNext) * innerSign;
+  Vector2 iPrev = Vector2::Perpendicular(dPrev) * innerSign;
+  Vector2 iNext = Vector2::Perpendicular(dNext) * innerSign;
   float cosHalf = std::sqrt(std::max(0.5f * (1.0f + dot), 0.0f));
   float tanHalf = 1.0f + dot > 0.0f ? sine / (1.0f + dot) : std::numeric_limits<float>::infinity();
   bool innerFits = s.fringe * tanHalf <= 0.5f * std::min(lenPrev, lenNext);
@@ -205,31 +203,34 @@ void Tessellator::StrokePath(std::span<const Vector2> points, float width, Color
                 MakeVertex({}, color, fade), MakeVertex({}, color, 0.0f)};
   list_.SetTexture(nullptr);
   hasLast_ = false;
-  auto dir = [&](int i) { return (clean_[(i + 1) % n] - clean_[i]).normalized(); };
-  auto len = [&](int i) { return (clean_[(i + 1) % n] - clean_[i]).magnitude(); };
+  // Each segment's direction and length, once (as normalized() would give them).
+  int segments = closed ? n : n - 1;
+  dirs_.resize(segments);
+  lens_.resize(segments);
+  for (int i = 0; i < segments; ++i) {
+    Vector2 d = clean_[(i + 1) % n] - clean_[i];
+    lens_[i] = d.magnitude();
+    dirs_[i] = lens_[i] > 1e-5f ? d / lens_[i] : Vector2{};
+  }
   if (!closed) {
-    AddCap(s, clean_[0], dir(0), true);
-    for (int i = 1; i + 1 < n; ++i) AddJoint(s, clean_[i], dir(i - 1), dir(i), len(i - 1), len(i));
-    AddCap(s, clean_[n - 1], dir(n - 2), false);
+    AddCap(s, clean_[0], dirs_[0], true);
+    for (int i = 1; i + 1 < n; ++i) AddJoint(s, clean_[i], dirs_[i - 1], dirs_[i], lens_[i - 1], lens_[i]);
+    AddCap(s, clean_[n - 1], dirs_[n - 2], false);
     hasLast_ = false;
     return;
   }
   // A loop starts on the last section of its first corner (laid down without triangles) and ends
   // by drawing that corner whole.
   connect_ = false;
-  AddJoint(s, clean_[0], dir(n - 1), dir(0), len(n - 1), len(0));
+  AddJoint(s, clean_[0], dirs_[n - 1], dirs_[0], lens_[n - 1], lens_[0]);
   connect_ = true;
-  for (int i = 1; i < n; ++i) AddJoint(s, clean_[i], dir(i - 1), dir(i), len(i - 1), len(i));
-  AddJoint(s, clean_[0], dir(n - 1), dir(0), len(n - 1), len(0));
+  for (int i = 1; i < n; ++i) AddJoint(s, clean_[i], dirs_[i - 1], dirs_[i], lens_[i - 1], lens_[i]);
+  AddJoint(s, clean_[0], dirs_[n - 1], dirs_[0], lens_[n - 1], lens_[0]);
   hasLast_ = false;
 }
 
 void Tessellator::FillCircle(Vector2 centre, float radius, Color color) {
   DrawEllipse(Affine2D::Identity(), centre, {radius, radius}, color);
-}
-
-void Tessellator::StrokeCircle(Vector2 centre, float radius, float width, Color color) {
-  DrawEllipse(Affine2D::Identity(), centre, {radius, radius}, Color::clear(), color, width);
 }
 
 void Tessellator::DrawEllipse(const Affine2D& m, Vector2 centre, Vector2 radii, Color fill, Color stroke,

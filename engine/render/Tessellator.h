@@ -41,7 +41,6 @@ class Tessellator {
   void StrokePath(std::span<const Vector2> points, float width, Color color, bool closed = false);
 
   void FillCircle(Vector2 centre, float radius, Color color);
-  void StrokeCircle(Vector2 centre, float radius, float width, Color color);
   // Shapes in their own units, mapped through `m` into pixels (so they may be rotated, scaled or
   // mirrored), filled and, when `strokeWidth` (pixels) is positive, outlined.
   // Whether an outline of this colour and width hides the edge of the fill under it.
@@ -80,6 +79,8 @@ class Tessellator {
   std::vector<Vector2> clean_;
   std::vector<Vector2> shape_;
   std::vector<Vector2> offsets_;
+  std::vector<Vector2> dirs_;  // StrokePath: each segment's unit direction and length
+  std::vector<float> lens_;
   std::vector<uint32_t> triangles_;
   Section last_{};
   bool hasLast_ = false;

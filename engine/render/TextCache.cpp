@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <list>
 #include <map>
 #include <string>
 #include <unordered_map>
+
+#include <fmt/format.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -33,6 +36,7 @@ struct Cache {
   std::map<int, TTF_Font*> fonts;  // by pixel size
   std::list<Entry> entries;        // most recently used first
   std::unordered_map<std::string, std::list<Entry>::iterator> index;
+  std::string key;  // scratch for lookups, so a hit allocates nothing
 
   ~Cache() { Close(); }
   void Close() {
@@ -117,8 +121,10 @@ const Image* TextCache::Get(std::string_view text, float pixelSize, TextAlign al
     if (!whole || whole->width() <= wrap) return whole;
   }
   Cache& cache = TheCache();
-  std::string key = std::to_string(size) + '/' + std::to_string(static_cast<int>(align)) + '/' +
-                    std::to_string(wrap) + '/' + std::string(text);
+  std::string& key = cache.key;
+  key.clear();
+  fmt::format_to(std::back_inserter(key), "{}/{}/{}/", size, static_cast<int>(align), wrap);
+  key.append(text);
   auto found = cache.index.find(key);
   if (found != cache.index.end()) {
     cache.entries.splice(cache.entries.begin(), cache.entries, found->second);
@@ -151,6 +157,5 @@ void TextCache::Draw(Tessellator& tessellator, std::string_view text, float pixe
 }
 
 void TextCache::Reset() { TheCache().Close(); }
-int TextCache::cachedCount() { return static_cast<int>(TheCache().entries.size()); }
 
 }  // namespace ink

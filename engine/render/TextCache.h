@@ -34,7 +34,6 @@ class TextCache {
                    TextAlign align = TextAlign::Center);
   // Drops every rendered string and closes the fonts (tests, shutdown).
   static void Reset();
-  static int cachedCount();
 };
 
 }  // namespace ink

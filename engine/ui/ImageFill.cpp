@@ -86,7 +86,8 @@ void ImageFill::ClipOutline(std::span<const Vector2> outline, const Rect& rect, 
     float along;
     Vector2 p;
   };
-  std::vector<Corner> kept;
+  thread_local std::vector<Corner> kept;  // kept between calls: steady frames allocate nothing
+  kept.clear();
   for (Vector2 p : outline) {
     Vector2 d = p - c;
     if (d.sqrMagnitude() < 1e-12f) continue;

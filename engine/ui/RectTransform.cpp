@@ -167,12 +167,6 @@ void RectTransform::SetPosition(Vector3 world) {
   EnsureLayout();  // adopt it as the new anchored position
 }
 
-Vector3 RectTransform::WorldPointOf(Vector2 fraction) const {
-  Rect r = rect();
-  Vector2 local{r.x + fraction.x * r.width, r.y + fraction.y * r.height};
-  return transform().TransformPoint(Vector3(local.x, local.y, 0.0f));
-}
-
 Canvas* RectTransform::canvas() const {
   Canvas* found = nullptr;
   for (Transform* t = &transform(); t; t = t->parent()) {

@@ -79,8 +79,6 @@ class RectTransform final : public Component {
   Vector3 position() const;
   // Moves the object so its pivot is at `world` (anchoredPosition follows).
   void SetPosition(Vector3 world);
-  // The world position of a point of the rectangle given in fractions of it ((0.5, 0.5): centre).
-  Vector3 WorldPointOf(Vector2 fraction) const;
   // The map from this object's units to target pixels; identity outside a canvas.
   Affine2D localToScreenMatrix() const;
   // The screen point (target pixels) in this object's units; false when it is scaled to nothing.

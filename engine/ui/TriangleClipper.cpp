@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/Triangulator.h"
+
 namespace ink::ui {
 
 std::vector<HalfPlane> TriangleClipper::RectSides(const Rect& rect) {
@@ -14,9 +16,7 @@ std::vector<HalfPlane> TriangleClipper::PolygonSides(std::span<const Vector2> po
   std::vector<HalfPlane> sides;
   size_t n = polygon.size();
   if (n < 3) return {{{0.0f, 0.0f}, -1.0f}};  // keeps nothing
-  float area = 0.0f;
-  for (size_t i = 0; i < n; ++i) area += Vector2::Cross(polygon[i], polygon[(i + 1) % n]);
-  float sign = area >= 0.0f ? 1.0f : -1.0f;
+  float sign = Triangulator::SignedArea(polygon) >= 0.0f ? 1.0f : -1.0f;
   for (size_t i = 0; i < n; ++i) {
     Vector2 a = polygon[i], b = polygon[(i + 1) % n];
     Vector2 edge = b - a;

@@ -23,11 +23,6 @@ Tween UiTweens::ColorTo(Graphic& graphic, Color color, float duration) {
                     duration, &graphic);
 }
 
-Tween UiTweens::AnchorPos(RectTransform& rect, Vector2 position, float duration) {
-  return Tweens::To([&rect] { return rect.anchoredPosition(); }, [&rect](Vector2 p) { rect.SetAnchoredPosition(p); },
-                    position, duration, &rect);
-}
-
 Tween UiTweens::AnchorPosX(RectTransform& rect, float x, float duration) {
   return Tweens::To([&rect] { return rect.anchoredPosition().x; }, [&rect](float v) { rect.SetAnchoredPositionX(v); },
                     x, duration, &rect);
@@ -36,11 +31,6 @@ Tween UiTweens::AnchorPosX(RectTransform& rect, float x, float duration) {
 Tween UiTweens::AnchorPosY(RectTransform& rect, float y, float duration) {
   return Tweens::To([&rect] { return rect.anchoredPosition().y; }, [&rect](float v) { rect.SetAnchoredPositionY(v); },
                     y, duration, &rect);
-}
-
-Tween UiTweens::SizeDelta(RectTransform& rect, Vector2 size, float duration) {
-  return Tweens::To([&rect] { return rect.sizeDelta(); }, [&rect](Vector2 s) { rect.SetSizeDelta(s); }, size, duration,
-                    &rect);
 }
 
 Tween UiTweens::FillAmount(Image& image, float amount, float duration) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/math/Color.h"
-#include "engine/math/Vector2.h"
 #include "engine/tween/Tween.h"
 
 namespace ink::ui {
@@ -23,11 +22,9 @@ class UiTweens {
   static Tween Fade(Graphic& graphic, float alpha, float duration);
   static Tween Fade(CanvasGroup& group, float alpha, float duration);
   static Tween ColorTo(Graphic& graphic, Color color, float duration);
-  // The anchored position (canvas pixels), both coordinates or one.
-  static Tween AnchorPos(RectTransform& rect, Vector2 position, float duration);
+  // The anchored position (canvas pixels), one coordinate.
   static Tween AnchorPosX(RectTransform& rect, float x, float duration);
   static Tween AnchorPosY(RectTransform& rect, float y, float duration);
-  static Tween SizeDelta(RectTransform& rect, Vector2 size, float duration);
   static Tween FillAmount(Image& image, float amount, float duration);
 
   // Stops every tween of the object's placement: those on its RectTransform and on its

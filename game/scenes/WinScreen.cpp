@@ -41,7 +41,7 @@ ui::ParticleEffect& StarBurst(RectTransform& star) {
   sparks.gravity = {0.0f, -6.0f};
   sparks.startColor = Palette::Yellow();
   sparks.endColor = Color::white().WithAlpha(0.0f);
-  sparks.sprite = "star";
+  sparks.sprite.name = "star";
   effect.SetRaycastTarget(false);
   return effect;
 }

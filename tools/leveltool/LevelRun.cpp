@@ -12,9 +12,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/GameLoop.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/TweenManager.h"
@@ -28,7 +30,8 @@
 namespace ink {
 
 namespace {
-constexpr float kFrame = 1.0f / 60.0f;
+// Runs step on the game's headless clock.
+constexpr float kFrame = GameLoop::kHeadlessFrameTime;
 }
 
 std::string LevelRun::Outcome::summary() const {
@@ -56,7 +59,7 @@ LevelRun::LevelRun(Target target, uint64_t seed, bool draw) : target_(std::move(
   SLSystem::LoadData();
   SLSystem::SetLevelCurrentMode(target_.mode, target_.level);
   if (draw) {
-    renderer_ = Renderer::CreateOffscreen(540, 960);
+    renderer_ = Renderer::CreateOffscreen(render::DEFAULT_TARGET_WIDTH, render::DEFAULT_TARGET_HEIGHT);
     Renderer::SetCurrent(renderer_.get());
   }
   Scene& scene = SceneManager::CreateScene("Game");

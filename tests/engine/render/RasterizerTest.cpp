@@ -117,13 +117,22 @@ TEST(RasterizerTest, AFrameWithNothingDrawnShowsOnlyTheBackground) {
   renderer->BeginFrame();
   renderer->Submit(list);
   ASSERT_FALSE(renderer->Capture().GetPixel(200, 300) == render::PAPER);
+  auto expectPaper = [&] {
+    Color c = renderer->Capture().GetPixel(200, 300);
+    EXPECT_NEAR(c.r, render::PAPER.r, 1.0f / 255.0f);
+    EXPECT_NEAR(c.g, render::PAPER.g, 1.0f / 255.0f);
+    EXPECT_NEAR(c.b, render::PAPER.b, 1.0f / 255.0f);
+  };
   renderer->BeginFrame();  // the clear waits for the next list, and there is none
   renderer->Submit(DrawList());
-  Image frame = renderer->Capture();
-  Color c = frame.GetPixel(200, 300);
-  EXPECT_NEAR(c.r, render::PAPER.r, 1.0f / 255.0f);
-  EXPECT_NEAR(c.g, render::PAPER.g, 1.0f / 255.0f);
-  EXPECT_NEAR(c.b, render::PAPER.b, 1.0f / 255.0f);
+  expectPaper();
+  // A frame drawn with drawing off: the list is skipped, the clear is not.
+  renderer->BeginFrame();
+  renderer->Submit(list);
+  renderer->SetDrawing(false);
+  renderer->BeginFrame();
+  renderer->Submit(list);
+  expectPaper();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/Triangulator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ImageFill.h"
@@ -33,12 +34,6 @@ class DrawTest : public test::UiScene {
     return Rect::MinMax(lo, hi);
   }
 };
-
-float Area(const std::vector<Vector2>& polygon) {
-  float twice = 0.0f;
-  for (size_t i = 0; i < polygon.size(); ++i) twice += Vector2::Cross(polygon[i], polygon[(i + 1) % polygon.size()]);
-  return std::fabs(0.5f * twice);
-}
 
 bool Inside(const std::vector<Vector2>& polygon, Vector2 p) {
   bool in = false;
@@ -76,7 +71,7 @@ TEST(ImageFillTest, FillsKeepTheRightShareFromTheRightSide) {
     ImageFill::ClipOutline(outline, square, c.fill, kept);
     SCOPED_TRACE(testing::Message() << "method " << static_cast<int>(c.fill.method) << " origin "
                                     << static_cast<int>(c.fill.origin) << " amount " << c.fill.amount);
-    EXPECT_NEAR(Area(kept), c.area, 1.0f);
+    EXPECT_NEAR(std::fabs(Triangulator::SignedArea(kept)), c.area, 1.0f);
     EXPECT_TRUE(Inside(kept, c.kept));
     EXPECT_FALSE(Inside(kept, c.dropped));
   }
