@@ -25,7 +25,6 @@
 #include "game/scenes/GameSceneLayout.h"
 #include "game/session/GameLayers.h"
 #include "game/session/GameManager.h"
-#include "game/ui/UiGameplay.h"
 
 namespace ink {
 
@@ -123,7 +122,7 @@ LevelRun::Outcome LevelRun::Finish(float maxSeconds) {
   }
   out.seconds = static_cast<float>(frames) * kFrame;
   out.won = g->State() == STATE::ENDGAME && g->isFinishGame;
-  if (auto* hud = UiGameplay::Instance()) out.stars = hud->GetStarCurrent();
+  out.stars = g->GetStarCurrent();
   if (auto* drawer = Drawer::Instance()) out.ink = drawer->GetLength();
   return out;
 }
