@@ -55,14 +55,20 @@ void BuildBusyScene(Scene& scene) {
   }
 }
 
-void BM_SoftwareFrame540x960(benchmark::State& state) {
+// The busy scene on a fresh clock and random source, so every run draws the same frame.
+Scene& BusyScene() {
   SceneManager::UnloadAll();
   Time::Reset();
   Random::InitState(7);
-  auto renderer = Renderer::CreateOffscreen(540, 960);
-  Renderer::SetCurrent(renderer.get());
   Scene& scene = SceneManager::CreateScene("bench");
   BuildBusyScene(scene);
+  return scene;
+}
+
+void BM_SoftwareFrame540x960(benchmark::State& state) {
+  auto renderer = Renderer::CreateOffscreen(540, 960);
+  Renderer::SetCurrent(renderer.get());
+  Scene& scene = BusyScene();
   for (int i = 0; i < 3; ++i) {  // warm-up: buffers reach their steady size
     renderer->BeginFrame();
     SceneManager::Frame(1.0f / 60.0f);
@@ -78,37 +84,22 @@ void BM_SoftwareFrame540x960(benchmark::State& state) {
 }
 BENCHMARK(BM_SoftwareFrame540x960)->Unit(benchmark::kMillisecond);
 
-}  // namespace
-}  // namespace ink
-
-namespace ink {
-namespace {
+// Building the frame's triangles alone.
 void BM_TessellateOnly(benchmark::State& state) {
-  SceneManager::UnloadAll();
-  Time::Reset();
-  Random::InitState(7);
   Renderer::SetCurrent(nullptr);
-  Scene& scene = SceneManager::CreateScene("bench");
-  BuildBusyScene(scene);
+  Scene& scene = BusyScene();
   SceneManager::Frame(1.0f / 60.0f);
   RenderSystem* rs = scene.GetSystem<RenderSystem>();
   for (auto _ : state) rs->BuildFrame();
   SceneManager::UnloadAll();
 }
 BENCHMARK(BM_TessellateOnly)->Unit(benchmark::kMillisecond);
-}  // namespace
-}  // namespace ink
 
-namespace ink {
-namespace {
+// Rasterising the same triangles alone, on the drawing threads (wall time).
 void BM_RasterOnly(benchmark::State& state) {
-  SceneManager::UnloadAll();
-  Time::Reset();
-  Random::InitState(7);
   auto renderer = Renderer::CreateOffscreen(540, 960);
   Renderer::SetCurrent(nullptr);
-  Scene& scene = SceneManager::CreateScene("bench");
-  BuildBusyScene(scene);
+  Scene& scene = BusyScene();
   SceneManager::Frame(1.0f / 60.0f);
   RenderSystem* rs = scene.GetSystem<RenderSystem>();
   rs->BuildFrame();
@@ -116,5 +107,6 @@ void BM_RasterOnly(benchmark::State& state) {
   SceneManager::UnloadAll();
 }
 BENCHMARK(BM_RasterOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 }  // namespace ink

@@ -55,18 +55,20 @@ void BuildChapterScreen(Scene& scene) {
       ui::FillMethod::Radial360).SetFillAmount(0.3f);
 }
 
-void Prepare(benchmark::State&) {
+// A fresh clock and random source, and the chapter screen built and run for one frame.
+Scene& ChapterScene() {
   SceneManager::UnloadAll();
   Time::Reset();
   Random::InitState(7);
+  Scene& scene = SceneManager::CreateScene("bench");
+  BuildChapterScreen(scene);
+  SceneManager::Frame(1.0f / 60.0f);
+  return scene;
 }
 
 // Layout walk and tessellation of the whole UI for one frame (text pictures already made).
 void BM_UiChapterListFrame(benchmark::State& state) {
-  Prepare(state);
-  Scene& scene = SceneManager::CreateScene("bench");
-  BuildChapterScreen(scene);
-  SceneManager::Frame(1.0f / 60.0f);
+  Scene& scene = ChapterScene();
   RenderSystem* rs = scene.GetSystem<RenderSystem>();
   rs->BuildFrame();
   for (auto _ : state) rs->BuildFrame();
@@ -77,10 +79,7 @@ BENCHMARK(BM_UiChapterListFrame)->Unit(benchmark::kMicrosecond);
 
 // One pointer raycast through the same UI (what a press and IsPointerOverUIObject cost).
 void BM_UiRaycast(benchmark::State& state) {
-  Prepare(state);
-  Scene& scene = SceneManager::CreateScene("bench");
-  BuildChapterScreen(scene);
-  SceneManager::Frame(1.0f / 60.0f);
+  ChapterScene();
   for (auto _ : state) benchmark::DoNotOptimize(ui::EventSystem::RaycastAt({270.0f, 600.0f}));
   SceneManager::UnloadAll();
 }
