@@ -20,7 +20,6 @@
 #include "game/session/EffectManager.h"
 #include "game/session/GameManager.h"
 #include "game/session/GameTags.h"
-#include "game/session/LevelManager.h"
 #include "game/ui/UiController.h"
 #include "game/ui/UiGameplay.h"
 #include "game/ui/UiPanelController.h"
@@ -40,8 +39,7 @@ bool GameplayOnTop() {
 
 Transform* RandomCharacter() {
   GameManager* game = GameManager::Instance();
-  LevelManager* level = game ? game->current.get() : nullptr;
-  return level ? level->GetTarget() : nullptr;
+  return game ? game->GetTarget() : nullptr;
 }
 
 void PlayGameplaySound(ClipPtr SoundManager::*clip) {

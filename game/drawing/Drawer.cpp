@@ -169,9 +169,8 @@ Vector2 Drawer::GetRandomPosInLine() const {
 
 Vector2 Drawer::RandomCharacterPosition() {
   GameManager* game = GameManager::Instance();
-  LevelManager* level = game ? game->current.get() : nullptr;
   // The level warns once when it has no character; the origin keeps the bee flying meanwhile.
-  Transform* target = level ? level->GetTarget() : nullptr;
+  Transform* target = game ? game->GetTarget() : nullptr;
   return target ? Vector2(target->position()) : Vector2::zero();
 }
 

@@ -21,10 +21,8 @@ void AppTrackingListenner::OnDestroy() {
 }
 
 void AppTrackingListenner::LogConsentAnswer() const {
-  auto* analytics = FireBaseManager::Instance();
-  if (!analytics) return;
   std::string count = FireBaseManager::GetLevel(PlayerPrefs::GetInt(ATT_POPUP_COUNT_KEY, 0));
-  analytics->LogEvent("ATAllow_" + count + (IsAllow() ? "_Allow" : "_NotAllow"));
+  FireBaseManager::Send("ATAllow_" + count + (IsAllow() ? "_Allow" : "_NotAllow"));
 }
 
 INK_REGISTER_COMPONENT(AppTrackingListenner)

@@ -74,6 +74,10 @@ void FireBaseManager::LogEvent(std::string_view eventName, const Params& params)
   }
 }
 
+void FireBaseManager::Send(std::string_view eventName, const Params& params) {
+  if (FireBaseManager* analytics = Instance()) analytics->LogEvent(eventName, params);
+}
+
 std::string FireBaseManager::GetLevel(int level) { return fmt::format("{:03d}", level); }
 
 void FireBaseManager::OnPaidEvent(std::string_view, const AdInfo& impressionData) {

@@ -24,6 +24,8 @@ class FireBaseManager final : public Behaviour {
 
   void LogEvent(std::string_view eventName);
   void LogEvent(std::string_view eventName, const Params& params);
+  // Logs the event through this run's facade; nothing before it is made.
+  static void Send(std::string_view eventName, const Params& params = {});
   // The level in decimal padded to three digits: 7 gives "007"; 100 and above unchanged.
   static std::string GetLevel(int level);
   // The ad-revenue event of a paid impression.

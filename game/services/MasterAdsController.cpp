@@ -163,9 +163,7 @@ void MasterAdsController::UpdateReward(float dt) {
 
 void MasterAdsController::FixedUpdate() {
   // Shown or not, the pacing starts again from now (ResetCountGame stamps the time).
-  if (showInterstitialSuccess) {
-    if (auto* analytics = FireBaseManager::Instance()) analytics->LogEvent("Ads_Inter");
-  }
+  if (showInterstitialSuccess) FireBaseManager::Send("Ads_Inter");
   if (showInterstitialSuccess || notShowInterstitialSuccess) ResetCountGame();
   showInterstitialSuccess = notShowInterstitialSuccess = false;
 }

@@ -16,10 +16,6 @@ namespace ink {
 
 namespace {
 
-void LogEvent(const char* name) {
-  if (auto* analytics = FireBaseManager::Instance()) analytics->LogEvent(name);
-}
-
 void PaidEvent(const AdInfo& info) {
   if (auto* analytics = FireBaseManager::Instance()) analytics->OnPaidEvent(info.adUnitId, info);
 }
@@ -382,7 +378,7 @@ void MaxAdController::ShowOpen() {
   SetOpenAdEvents(*adOpen);
   MasterAdsController* manager = masterAdsController.get();
   bool resume = manager && manager->currentScreenView == ScreenViewDevice::Resume;
-  LogEvent(resume ? "OpenAd_Resume" : "OpenAd_Start");
+  FireBaseManager::Send(resume ? "OpenAd_Resume" : "OpenAd_Start");
   adOpen->Show();
 }
 
@@ -396,7 +392,7 @@ void MaxAdController::SetOpenAdEvents(AppOpenAd& ad) {
     Log::Info("Displayed app open ad");
     post([](MaxAdController& ads) {
       ads.isShowingAdOpen = true;
-      LogEvent("Ads_open");
+      FireBaseManager::Send("Ads_open");
     });
   };
   events.onClosed = [post] {

@@ -124,9 +124,7 @@ Routine GameManager::LoadLevelIE(int pLevel, bool canRandom, bool isReplay) {
   }
   int asset = AssetNumberFor(level);
   if (!levelEditor) {
-    if (auto* analytics = FireBaseManager::Instance()) {
-      analytics->LogEvent(fmt::format("Level_{}_{}", ToInt(gameMode) + 1, FireBaseManager::GetLevel(level)));
-    }
+    FireBaseManager::Send(fmt::format("Level_{}_{}", ToInt(gameMode) + 1, FireBaseManager::GetLevel(level)));
   }
   LevelManager* next = InstantiateLevel(asset);
   if (!next) co_return;
@@ -326,10 +324,8 @@ void GameManager::ShowHint() {
 void GameManager::LogEventDie(DieReason reason) {
   // Deaths and stings count only while the level can still be lost.
   if (state == STATE::ENDGAME) return;
-  if (auto* analytics = FireBaseManager::Instance()) {
-    analytics->LogEvent(fmt::format("Level_Die_{}", ToInt(gameMode) + 1),
+  FireBaseManager::Send(fmt::format("Level_Die_{}", ToInt(gameMode) + 1),
                         {{"pLEVEL", pLevelCurrent}, {"pDIE", static_cast<int>(reason)}});
-  }
 }
 
 GridGraph* GameManager::Graph() const {
@@ -359,6 +355,11 @@ bool GameManager::CheckFindPath(Vector2 from) const {
 Transform* GameManager::GetTeleportAvailable(Vector2 from) const {
   LevelManager* level = current.get();
   return level ? level->GetTeleportAvailable(from) : nullptr;
+}
+
+Transform* GameManager::GetTarget() const {
+  LevelManager* level = current.get();
+  return level ? level->GetTarget() : nullptr;
 }
 
 bool GameManager::IsDeadAllBee() const {

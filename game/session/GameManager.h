@@ -97,6 +97,8 @@ class GameManager final : public Singleton<GameManager> {
   bool CheckFindPath(Vector2 from) const;
   // A teleport of the level reachable from `from`, for the length of a call; null when none is.
   Transform* GetTeleportAvailable(Vector2 from) const;
+  // A character of the level for a bee to aim at, for the length of a call; null without one.
+  Transform* GetTarget() const;
   // Whether every hive of the level has lost all its bees (true without a level).
   bool IsDeadAllBee() const;
 

@@ -16,9 +16,7 @@ void ScreenAds::ShowRewarded(std::function<void(bool)> onResult) {
   }
   ads->ShowRewardedAd([onResult = std::move(onResult)](bool granted) {
     // Every reward earned is counted, whatever it pays for.
-    if (granted) {
-      if (auto* analytics = FireBaseManager::Instance()) analytics->LogEvent("Ads_reward");
-    }
+    if (granted) FireBaseManager::Send("Ads_reward");
     if (onResult) onResult(granted);
   });
 }

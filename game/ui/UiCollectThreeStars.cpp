@@ -90,9 +90,7 @@ void UiCollectThreeStars::Claim3StarsOnClicked() {
     }
     GameManager* game = GameManager::Instance();
     int level = game ? game->pLevelCurrent : 0;
-    if (auto* analytics = FireBaseManager::Instance()) {
-      analytics->LogEvent(fmt::format("GET_FULL_STAR_{}", FireBaseManager::GetLevel(level)));
-    }
+    FireBaseManager::Send(fmt::format("GET_FULL_STAR_{}", FireBaseManager::GetLevel(level)));
     offer->DisableAllButton();
     if (game) SLSystem::SetStarInLevel(level, 3, game->gameMode);
     Click();

@@ -225,10 +225,8 @@ void UiController::AfterOffer(int pCoin, int pLevel, int claim, int star, bool i
 void UiController::SkipLevel() {
   GameManager* game = GameManager::Instance();
   if (!game) return;
-  if (auto* analytics = FireBaseManager::Instance()) {
-    analytics->LogEvent(
-        fmt::format("Level_Skip_{}_{}", ToInt(game->gameMode) + 1, FireBaseManager::GetLevel(game->pLevelCurrent)));
-  }
+  FireBaseManager::Send(
+      fmt::format("Level_Skip_{}_{}", ToInt(game->gameMode) + 1, FireBaseManager::GetLevel(game->pLevelCurrent)));
   int coins = SLSystem::pCoin();
   Log::Info("Skip Clicked");
   if (game->pLevelCurrent == SLSystem::GetLevelCurrentMode(game->gameMode)) {

@@ -141,10 +141,8 @@ void UiGameplay::HintOnClicked() {
     }
     GameManager* game = GameManager::Instance();
     if (!game) return;
-    if (auto* analytics = FireBaseManager::Instance()) {
-      analytics->LogEvent(fmt::format("Level_Hint_{}_{}", ToInt(game->gameMode) + 1,
-                                      FireBaseManager::GetLevel(game->pLevelCurrent)));
-    }
+    FireBaseManager::Send(
+        fmt::format("Level_Hint_{}_{}", ToInt(game->gameMode) + 1, FireBaseManager::GetLevel(game->pLevelCurrent)));
     SLSystem::SetHintLevel(game->pLevelCurrent);
     game->ShowHint();
   });

@@ -17,8 +17,8 @@ namespace ink {
 
 void UiLose::OnEnable() {
   GameManager* game = GameManager::Instance();
-  if (auto* analytics = FireBaseManager::Instance(); analytics && game) {
-    analytics->LogEvent(
+  if (game) {
+    FireBaseManager::Send(
         fmt::format("Level_Lose_{}_{}", ToInt(game->gameMode) + 1, FireBaseManager::GetLevel(game->pLevelCurrent)));
   }
   UiPanel::OnEnable();

@@ -68,10 +68,6 @@ void PopAndBreathe(const Ref<ui::RectTransform>& rect, float from, float seconds
   });
 }
 
-void LogEvent(const std::string& name) {
-  if (auto* analytics = FireBaseManager::Instance()) analytics->LogEvent(name);
-}
-
 }  // namespace
 
 void UiWin::LoadWin(int coins, int /*pLevel*/, int claim, int star, bool skipped) {
@@ -172,7 +168,7 @@ Routine UiWin::RevealStars() {
   }
   GameManager* game = GameManager::Instance();
   int level = game ? game->pLevelCurrent : 0;
-  if (level <= kLastLevelWithStarEvent) LogEvent(fmt::format("Star_{}_{}", FireBaseManager::GetLevel(level), currentStar));
+  if (level <= kLastLevelWithStarEvent) FireBaseManager::Send(fmt::format("Star_{}_{}", FireBaseManager::GetLevel(level), currentStar));
   int earned = std::min(currentStar, static_cast<int>(starsImage.size()));
   for (int i = 0; i < earned; ++i) {
     ui::Image* star = starsImage[static_cast<size_t>(i)].get();
@@ -303,10 +299,8 @@ void UiWin::OnClaimAd(bool granted, int multiplier) {
   Log::Info("Claim Coin Ads !");
   OtherSound(&SoundManager::claimCoinEffect);
   GameManager* game = GameManager::Instance();
-  if (auto* analytics = FireBaseManager::Instance()) {
-    analytics->LogEvent(fmt::format("Reward_{}", FireBaseManager::GetLevel(game ? game->pLevelCurrent : 0)),
+  FireBaseManager::Send(fmt::format("Reward_{}", FireBaseManager::GetLevel(game ? game->pLevelCurrent : 0)),
                         {{"pREWARD", multiplier}});
-  }
   StopAllCoroutines();
   StopButtonPulses();
   DisableAllButton();
