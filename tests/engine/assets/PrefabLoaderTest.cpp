@@ -9,8 +9,8 @@
 #include "engine/core/AssetPaths.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentRegistry.h"
+#include "tests/support/AssetsSandbox.h"
 #include "tests/support/HeadlessScene.h"
-#include "tests/support/TempDir.h"
 
 namespace ink {
 
@@ -75,8 +75,7 @@ class PrefabLoaderTest : public test::HeadlessScene {
  protected:
   void SetUp() override {
     HeadlessScene::SetUp();
-    saved_ = AssetPaths::root();
-    AssetPaths::SetRoot(dir_.path());
+    assets_.Use();
     FieldConverters::Register<Tint>([](const json& v, Tint& t) -> std::string {
       if (!v.is_string()) return "expected a tint name";
       t.name = v.get<std::string>();
@@ -94,21 +93,15 @@ class PrefabLoaderTest : public test::HeadlessScene {
     })");
   }
   void TearDown() override {
-    AssetPaths::SetRoot(saved_);
     FieldConverters::SetLayerResolver({});
     HeadlessScene::TearDown();
   }
-  void Write(const std::string& resource, const std::string& text) {
-    auto file = Resources::FileOf(resource);
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << text;
-  }
+  void Write(const std::string& resource, const std::string& text) { assets_.Write(resource, text); }
   GameObject* Load(const std::string& text, LoadError& error) {
     return PrefabLoader::InstantiateJson(json::parse(text), "Level/Level 3", scene(), {}, error);
   }
 
-  test::TempDir dir_;
-  std::filesystem::path saved_;
+  test::AssetsSandbox assets_;
 };
 
 TEST_F(PrefabLoaderTest, BuildsTreesWithTemplatesOverridesAndReferences) {
@@ -199,7 +192,7 @@ TEST_F(PrefabLoaderTest, ResourcePathsStayInsideTheResourcesFolder) {
   EXPECT_TRUE(Resources::Exists("Templates/Hive"));
   EXPECT_FALSE(Resources::Exists("../Templates/Hive"));
   EXPECT_TRUE(Resources::FileOf("/etc/passwd").empty());
-  EXPECT_EQ(Resources::FileOf("Level/Level 7"), dir_.path() / "resources" / "Level" / "Level 7.json");
+  EXPECT_EQ(Resources::FileOf("Level/Level 7"), assets_.path() / "resources" / "Level" / "Level 7.json");
   LoadError error;
   EXPECT_EQ(PrefabLoader::Instantiate("Level/Level 404", scene(), {}, error), nullptr);
   EXPECT_NE(error.ToString().find("Level/Level 404"), std::string::npos);

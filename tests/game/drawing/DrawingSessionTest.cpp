@@ -5,7 +5,7 @@
 #include "engine/core/AssetPaths.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "tests/game/drawing/DrawingScene.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/AssetsSandbox.h"
 
 namespace ink {
 namespace {
@@ -16,20 +16,13 @@ class DrawingSessionTest : public test::DrawingScene {
  protected:
   void SetUp() override {
     DrawingScene::SetUp();
-    saved_ = AssetPaths::root();
     auto templates = assets_.path() / "resources" / "Templates";
     std::filesystem::create_directories(templates);
     for (const char* name : {"Line.json", "CircleGap.json"}) {
-      std::filesystem::copy_file(saved_ / "resources" / "Templates" / name, templates / name);
+      std::filesystem::copy_file(assets_.shipped() / "resources" / "Templates" / name, templates / name);
     }
-    std::filesystem::create_directories(assets_.path() / "resources" / "Level");
-    std::ofstream(assets_.path() / "resources" / "Level" / "Level 1.json")
-        << R"({"name": "Level 1", "components": [{"type": "LevelManager"}]})";
-    AssetPaths::SetRoot(assets_.path());
-  }
-  void TearDown() override {
-    AssetPaths::SetRoot(saved_);
-    DrawingScene::TearDown();
+    assets_.WriteLevel("Level/Level 1", 1);
+    assets_.Use();
   }
   void Load() {
     game->LoadLevel(1, false, true);
@@ -43,8 +36,7 @@ class DrawingSessionTest : public test::DrawingScene {
     return *drawer->currentLine;
   }
 
-  test::TempDir assets_;
-  std::filesystem::path saved_;
+  test::AssetsSandbox assets_;
 };
 
 TEST_F(DrawingSessionTest, TheEndOfPlayFreezesTheLineAndTheNextLoadReadiesTheDrawer) {

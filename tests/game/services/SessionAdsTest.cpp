@@ -9,7 +9,7 @@
 #include "game/services/InAppReview.h"
 #include "game/session/GameManager.h"
 #include "tests/game/services/AdsFixture.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/AssetsSandbox.h"
 
 namespace ink {
 namespace {
@@ -19,24 +19,14 @@ class SessionAdsTest : public test::AdsFixture {
  protected:
   void SetUp() override {
     AdsFixture::SetUp();
-    saved_ = AssetPaths::root();
-    AssetPaths::SetRoot(assets_.path());
-    for (int n = 1; n <= 6; ++n) WriteLevel(fmt::format("Level/Level {}", n), n);
-    WriteLevel("LevelMode/Halloween/Level/LevelHLW 5", 5);
+    assets_.Use();
+    for (int n = 1; n <= 6; ++n) assets_.WriteLevel(fmt::format("Level/Level {}", n), n);
+    assets_.WriteLevel("LevelMode/Halloween/Level/LevelHLW 5", 5);
     Build();
     scene().CreateGameObject("InAppReview").AddComponent<InAppReview>();
     game = &scene().CreateGameObject("GameManager").AddComponent<GameManager>();
     game->startAtReachedLevel = false;
     Step();
-  }
-  void TearDown() override {
-    AssetPaths::SetRoot(saved_);
-    AdsFixture::TearDown();
-  }
-  void WriteLevel(const std::string& resource, int n) {
-    auto file = assets_.path() / "resources" / (resource + ".json");
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << fmt::format(R"({{"name": "Level {}", "components": [{{"type": "LevelManager"}}]}})", n);
   }
   void Load(int level, GameMode mode = GameMode::NORMAL) {
     game->gameMode = mode;
@@ -48,8 +38,7 @@ class SessionAdsTest : public test::AdsFixture {
     sdk().screen().PressClose();
   }
 
-  test::TempDir assets_;
-  std::filesystem::path saved_;
+  test::AssetsSandbox assets_;
   GameManager* game = nullptr;
 };
 

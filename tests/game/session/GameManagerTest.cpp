@@ -13,7 +13,7 @@
 #include "game/session/LevelManager.h"
 #include "game/session/WinSettlement.h"
 #include "tests/game/GameFixture.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/AssetsSandbox.h"
 
 namespace ink {
 namespace {
@@ -24,25 +24,12 @@ class GameManagerTest : public test::GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    saved_ = AssetPaths::root();
-    AssetPaths::SetRoot(assets_.path());
-    for (int n = 1; n <= GameConfig::LEVELS_NORMAL; ++n) WriteLevel(fmt::format("Level/Level {}", n), n);
+    assets_.Use();
+    for (int n = 1; n <= GameConfig::LEVELS_NORMAL; ++n) assets_.WriteLevel(fmt::format("Level/Level {}", n), n);
     for (int n = 1; n <= GameConfig::LEVELS_HALLOWEEN; ++n) {
-      WriteLevel(fmt::format("LevelMode/Halloween/Level/LevelHLW {}", n), n);
+      assets_.WriteLevel(fmt::format("LevelMode/Halloween/Level/LevelHLW {}", n), n);
     }
-    Write("DrawData/Level 3", R"({"ThreeStarLength": 20, "PercentThreeStarLength": 40})");
-  }
-  void TearDown() override {
-    AssetPaths::SetRoot(saved_);
-    GameFixture::TearDown();
-  }
-  void Write(const std::string& resource, const std::string& text) {
-    auto file = assets_.path() / "resources" / (resource + ".json");
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << text;
-  }
-  void WriteLevel(const std::string& resource, int n) {
-    Write(resource, fmt::format(R"({{"name": "Level {}", "components": [{{"type": "LevelManager"}}]}})", n));
+    assets_.Write("DrawData/Level 3", R"({"ThreeStarLength": 20, "PercentThreeStarLength": 40})");
   }
   GameManager& Game() {
     if (!game_) {
@@ -60,8 +47,7 @@ class GameManagerTest : public test::GameFixture {
   }
   std::string CurrentName() { return Game().current ? Game().current->gameObject().name() : ""; }
 
-  test::TempDir assets_;
-  std::filesystem::path saved_;
+  test::AssetsSandbox assets_;
   GameManager* game_ = nullptr;
 };
 
@@ -157,7 +143,7 @@ TEST(WinSettlementTest, OnlyTheImprovementIsPaid) {
 
 TEST_F(GameManagerTest, AFaultyLevelFileIsRefusedAndTheGameStaysWhereItIs) {
   Load(4);
-  Write("Level/Level 5", R"({"name": "Level 5", "components": [{"type": "LevelManager", "maxLength": "long"}]})");
+  assets_.Write("Level/Level 5", R"({"name": "Level 5", "components": [{"type": "LevelManager", "maxLength": "long"}]})");
   LogCapture log;
   Load(5);
   EXPECT_EQ(CurrentName(), "Level 4");
@@ -189,7 +175,7 @@ TEST_F(GameManagerTest, TheGraphIsRescannedEverySecondOfPlayUntilTheOutcome) {
 
 TEST_F(GameManagerTest, TheHintIsHiddenOnLoadAndShownWhenAsked) {
   for (int n : {2, 5}) {
-    Write(fmt::format("Level/Level {}", n), fmt::format(R"({{"name": "Level {}", "components": [{{"type": "LevelManager"}}],
+    assets_.Write(fmt::format("Level/Level {}", n), fmt::format(R"({{"name": "Level {}", "components": [{{"type": "LevelManager"}}],
       "children": [{{"name": "Hint", "components": [{{"type": "HintLineObj"}}], "children": [{{"name": "Drawing"}}]}}]}})", n));
   }
   Load(2);

@@ -6,8 +6,8 @@
 #include "engine/core/Transform.h"
 #include "game/session/EffectManager.h"
 #include "game/session/PoolingSystem.h"
+#include "tests/support/AssetsSandbox.h"
 #include "tests/support/HeadlessScene.h"
-#include "tests/support/TempDir.h"
 
 namespace ink {
 namespace {
@@ -16,22 +16,15 @@ class PoolingTest : public test::HeadlessScene {
  protected:
   void SetUp() override {
     HeadlessScene::SetUp();
-    saved_ = AssetPaths::root();
-    AssetPaths::SetRoot(dir_.path());
-    std::filesystem::create_directories(dir_.path() / "resources" / "Templates");
-    std::ofstream(dir_.path() / "resources" / "Templates" / "Thing.json") << R"({"name": "Thing", "position": [3, 4]})";
+    assets_.Use();
+    assets_.Write("Templates/Thing", R"({"name": "Thing", "position": [3, 4]})");
     pools_ = &scene().CreateGameObject("Pools").AddComponent<PoolingSystem>();
     pools_->beePrefab = Prefab("Templates/Thing");
     pools_->linePrefab = Prefab("Templates/Thing");
     pools_->circleGAPPrefab = Prefab("Templates/Thing");
   }
-  void TearDown() override {
-    AssetPaths::SetRoot(saved_);
-    HeadlessScene::TearDown();
-  }
 
-  test::TempDir dir_;
-  std::filesystem::path saved_;
+  test::AssetsSandbox assets_;
   PoolingSystem* pools_ = nullptr;
 };
 

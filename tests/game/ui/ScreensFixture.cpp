@@ -1,6 +1,5 @@
 #include "tests/game/ui/ScreensFixture.h"
 
-#include <fstream>
 
 #include <fmt/format.h>
 
@@ -18,30 +17,20 @@
 
 namespace ink::test {
 
-namespace {
-
-void WriteLevel(const std::filesystem::path& file, int n) {
-  std::filesystem::create_directories(file.parent_path());
-  std::ofstream(file) << fmt::format(R"({{"name": "Level {}", "components": [{{"type": "LevelManager"}}]}})", n);
-}
-
-}  // namespace
-
 bool Shown(const Component& c) { return c.gameObject().activeInHierarchy(); }
 
 void ScreensFixture::SetUp() {
   GameFixture::SetUp();
-  savedRoot_ = AssetPaths::root();
-  if (adsMode_ != AdsMode::Fill) RestartSdk(AdsConfig::Load(savedRoot_, dataDir(), adsMode_));
+  if (adsMode_ != AdsMode::Fill) RestartSdk(AdsConfig::Load(assets_.shipped(), dataDir(), adsMode_));
   // The shipped sprites, fonts and skeletons, with levels of our own.
   for (const char* folder : {"sprites", "fonts", "skeletons", "sounds", "config"}) {
-    std::filesystem::create_directory_symlink(savedRoot_ / folder, assets_.path() / folder);
+    std::filesystem::create_directory_symlink(assets_.shipped() / folder, assets_.path() / folder);
   }
   for (int n = 1; n <= kLevels; ++n) {
-    WriteLevel(assets_.path() / "resources" / "Level" / fmt::format("Level {}.json", n), n);
-    WriteLevel(assets_.path() / "resources" / "LevelMode/Halloween/Level" / fmt::format("LevelHLW {}.json", n), n);
+    assets_.WriteLevel(fmt::format("Level/Level {}", n), n);
+    assets_.WriteLevel(fmt::format("LevelMode/Halloween/Level/LevelHLW {}", n), n);
   }
-  AssetPaths::SetRoot(assets_.path());
+  assets_.Use();
   SkeletonLibrary::Shared().SetFolder(AssetPaths::Resolve("skeletons"));
   GameScenes::BuildServices(scene());
   GameSceneLayout::Build(scene(), {});
@@ -49,11 +38,6 @@ void ScreensFixture::SetUp() {
   game_->startAtReachedLevel = false;
   hub_ = UiController::Instance();
   Step();
-}
-
-void ScreensFixture::TearDown() {
-  GameFixture::TearDown();
-  AssetPaths::SetRoot(savedRoot_);
 }
 
 UiPanelController& ScreensFixture::panels() { return *UiPanelController::Instance(); }

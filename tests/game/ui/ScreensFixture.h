@@ -7,7 +7,7 @@
 #include "game/ui/UiController.h"
 #include "tests/game/GameFixture.h"
 #include "engine/platform/sdk/AdsConfig.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/AssetsSandbox.h"
 
 namespace ink {
 class GameManager;
@@ -25,7 +25,6 @@ class ScreensFixture : public GameFixture {
   static constexpr int kLevels = 60;
 
   void SetUp() override;
-  void TearDown() override;
 
   UiController& hub() { return *hub_; }
   GameManager& game() { return *game_; }
@@ -45,8 +44,7 @@ class ScreensFixture : public GameFixture {
   AdsMode adsMode_ = AdsMode::Fill;
 
  private:
-  TempDir assets_;
-  std::filesystem::path savedRoot_;
+  AssetsSandbox assets_;
   UiController* hub_ = nullptr;
   GameManager* game_ = nullptr;
 };
