@@ -17,6 +17,7 @@ struct Affine2D {
   constexpr float Determinant() const { return a * d - b * c; }
   // The inverse map; the identity when this one is singular (a zero scale).
   Affine2D Inverse() const;
+  constexpr bool operator==(const Affine2D&) const = default;
   constexpr Affine2D operator*(const Affine2D& o) const {
     return {a * o.a + c * o.b,        b * o.a + d * o.b,        a * o.c + c * o.d,
             b * o.c + d * o.d,        a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};

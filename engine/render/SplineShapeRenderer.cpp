@@ -16,6 +16,7 @@ constexpr float FLATTEN_PIXELS_PER_UNIT = 200.0f;
 }  // namespace
 
 void SplineShapeRenderer::RefreshSpriteShape() {
+  meshKey_.reset();
   outline_.clear();
   triangles_.clear();
   builtVersion_ = spline_.version();
@@ -47,13 +48,24 @@ void SplineShapeRenderer::Draw(DrawContext& context) {
   if (builtVersion_ != spline_.version()) RefreshSpriteShape();
   if (outline_.empty()) return;
   Affine2D m = context.worldToScreen * transform().localToWorldMatrix();
-  screen_.clear();
-  for (Vector2 p : outline_) screen_.push_back(m.Apply(p));
   float width = outlineWidth_ * PathBuilder::MaxScale(transform().localToWorldMatrix()) * context.pixelsPerUnit;
-  if (fill_ && !triangles_.empty()) {
-    context.tessellator.FillPath(screen_, fillColor_, triangles_, !Tessellator::Covers(outlineColor_, width));
+  MeshKey key{m, width, fill_, fillColor_, outlineColor_};
+  if (meshKey_ != key) {
+    BuildMesh(m, width);
+    meshKey_ = key;
   }
-  if (width > 0.0f) context.tessellator.StrokePath(screen_, width, outlineColor_, !spline_.isOpenEnded());
+  context.tessellator.drawList().AppendMesh(mesh_, Affine2D::Identity(), Color::white());
+}
+
+void SplineShapeRenderer::BuildMesh(const Affine2D& toScreen, float width) {
+  mesh_.Clear();
+  Tessellator tessellator(mesh_);
+  screen_.clear();
+  for (Vector2 p : outline_) screen_.push_back(toScreen.Apply(p));
+  if (fill_ && !triangles_.empty()) {
+    tessellator.FillPath(screen_, fillColor_, triangles_, !Tessellator::Covers(outlineColor_, width));
+  }
+  if (width > 0.0f) tessellator.StrokePath(screen_, width, outlineColor_, !spline_.isOpenEnded());
 }
 
 void SplineShapeRenderer::Reflect(FieldVisitor& v) {

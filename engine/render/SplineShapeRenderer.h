@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Spline.h"
 
@@ -42,6 +44,16 @@ class SplineShapeRenderer final : public Behaviour, public Drawable {
   void Reflect(FieldVisitor& v) override;
 
  private:
+  // What the kept triangles were made for; grounds never move, so they are tessellated once.
+  struct MeshKey {
+    Affine2D toScreen;
+    float width;
+    bool fill;
+    Color fillColor, outlineColor;
+    bool operator==(const MeshKey&) const = default;
+  };
+  void BuildMesh(const Affine2D& toScreen, float width);
+
   Spline spline_;
   bool fill_ = true;
   Color fillColor_ = Color::FromBytes(140, 196, 110);
@@ -52,6 +64,8 @@ class SplineShapeRenderer final : public Behaviour, public Drawable {
   std::vector<uint32_t> triangles_;
   std::vector<Vector2> screen_;
   unsigned builtVersion_ = ~0u;
+  DrawList mesh_;
+  std::optional<MeshKey> meshKey_;
 };
 
 }  // namespace ink
