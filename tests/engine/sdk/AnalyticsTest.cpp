@@ -2,6 +2,7 @@
 #include <thread>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -54,7 +55,7 @@ TEST_F(AnalyticsTest, EventsFromManyThreadsAreAllKeptEachThreadInOrder) {
   constexpr int kThreads = 4;
   constexpr int kEach = 50;
   auto logSome = [this](int thread) {
-    for (int i = 0; i < kEach; ++i) sdk().analytics().LogEvent("t" + std::to_string(thread), {{"i", i}});
+    for (int i = 0; i < kEach; ++i) sdk().analytics().LogEvent(fmt::format("t{}", thread), {{"i", i}});
   };
   std::vector<std::thread> threads;
   for (int t = 0; t < kThreads; ++t) threads.emplace_back(logSome, t);

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/storage/PlayerPrefs.h"
@@ -61,7 +62,7 @@ TEST_F(WinFlowTest, AFirstWinBelowThreeStarsOffersThemAndAddsNothingUntilAnswere
     EXPECT_FALSE(Shown(offer()));
     EXPECT_TRUE(Shown(win()));
     EXPECT_EQ(Stack().back(), "UiWin");
-    EXPECT_EQ(Claim(), "x" + std::to_string(claim));
+    EXPECT_EQ(Claim(), fmt::format("x{}", claim));
     panels().DeleteLastPopup();
   }
 }
