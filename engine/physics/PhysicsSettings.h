@@ -29,6 +29,19 @@ struct PhysicsSettings {
   static constexpr float kMinEdgeLength = 0.005f;
   // Layer a raycast ignores unless asked for it by mask.
   static constexpr int kIgnoreRaycastLayer = 2;
+
+  // Limits no level reaches; past them Box2D asserts or its broad phase blows up, so values beyond
+  // are refused. Positions and vertices, world units from the origin.
+  static constexpr float kMaxCoordinate = 10000.0f;
+  // A shape's radius or half-extent after scaling, world units.
+  static constexpr float kMaxShapeSize = 1000.0f;
+  // The absolute value of any scale factor of a body's transform.
+  static constexpr float kMaxScale = 1000.0f;
+  // The absolute value of a body's gravity scale.
+  static constexpr float kMaxGravityScale = 1000.0f;
+  // Outline points of one polygon collider, and points of one edge collider.
+  static constexpr int kMaxPolygonVertices = 2048;
+  static constexpr int kMaxEdgeVertices = 4096;
 };
 
 }  // namespace ink
