@@ -50,7 +50,7 @@ class LineDraw final : public Behaviour {
   Vector2 GetLastPoint() const;
   int GetCountPoint() const { return pointCount; }
   float GetWidth() const;
-  // A random stored point moved by the object's world position (its rotation is not applied).
+  // A random stored point where it is now in the world, however the line has moved and turned.
   // Needs at least one point.
   Vector2 GetRandomPos() const;
   // The finished stroke becomes a dynamic body with its outline, two end caps and the mass of its

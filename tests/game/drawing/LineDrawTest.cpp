@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/physics/CircleCollider2D.h"
@@ -160,6 +161,22 @@ TEST_F(LineDrawTest, APausedLineStaysPutAndAResetOneIsBareAtTheOrigin) {
   EXPECT_EQ(stroke.rb2D->velocity(), Vector2::zero());
   EXPECT_EQ(stroke.pointCount, 0);
   EXPECT_EQ(stroke.lineRenderer->positionCount(), 0);
+}
+
+TEST_F(LineDrawTest, ARandomPointLiesOnTheLineWhereverItHasMovedAndTurned) {
+  LineDraw& stroke = Stroke({{-2, 0}, {0, 0}, {2, 0}});
+  stroke.ActiveLine();
+  stroke.PauseLine();
+  stroke.transform().SetPositionAndRotation({1, 3, 0}, 90.0f);
+  const std::vector<Vector2> onLine = {{1, 1}, {1, 3}, {1, 5}};  // the points, turned upright
+  std::vector<int> hits(onLine.size(), 0);
+  for (int i = 0; i < 300; ++i) {
+    Vector2 aim = stroke.GetRandomPos();
+    auto at = std::find_if(onLine.begin(), onLine.end(), [&](Vector2 p) { return Vector2::Distance(p, aim) < 1e-4f; });
+    ASSERT_NE(at, onLine.end()) << "off the line: " << aim.x << ", " << aim.y;
+    ++hits[static_cast<size_t>(at - onLine.begin())];
+  }
+  for (int h : hits) EXPECT_GT(h, 50) << "every point is picked";
 }
 
 }  // namespace
