@@ -129,6 +129,12 @@ void LineDraw::AddEndCap(Vector3 at) {
   cap->transform().SetLocalPosition(at);
 }
 
+bool LineDraw::CanBecomeBody() const {
+  if (pointCount < 2) return false;
+  LineCollision* collision = lineCollision.get();
+  return !collision || collision->EnclosesArea();
+}
+
 void LineDraw::ActiveLine() {
   INK_CHECK(pointCount > 1);
   Rigidbody2D* body = rb2D.get();

@@ -53,6 +53,8 @@ class LineDraw final : public Behaviour {
   // A random stored point where it is now in the world, however the line has moved and turned.
   // Needs at least one point.
   Vector2 GetRandomPos() const;
+  // Two points or more whose outline encloses some area; anything less is a tap to the drawer.
+  bool CanBecomeBody() const;
   // The finished stroke becomes a dynamic body with its outline, two end caps and the mass of its
   // ink, and is redrawn with sharp corners. Needs two points or more.
   void ActiveLine();

@@ -71,6 +71,7 @@ TEST_F(LineDrawTest, TheOutlineIsABandAroundThePointsThinnedToTwelveHundredths) 
   const float h = 0.25f * 1.1f * 0.5f;
   // Closer than 0.12: only the pair at the first point; the end caps shape the body.
   LineDraw& shortStroke = Stroke({{0, 0}, {0.11f, 0}});
+  EXPECT_FALSE(shortStroke.CanBecomeBody()) << "two outline points enclose nothing";
   shortStroke.ActiveLine();
   ASSERT_EQ(Outline(shortStroke).size(), 2u);
   EXPECT_NEAR(Outline(shortStroke)[0].y, h, 1e-5f);
@@ -78,6 +79,7 @@ TEST_F(LineDrawTest, TheOutlineIsABandAroundThePointsThinnedToTwelveHundredths) 
 
   // The true end survives the thinning, so it comes twice and its pair is offset straight up and down.
   LineDraw& longStroke = Stroke({{0, 0}, {0.5f, 0}});
+  EXPECT_TRUE(longStroke.CanBecomeBody());
   longStroke.ActiveLine();
   const std::vector<Vector2> expected = {{0.5f, -h}, {0, h}, {0, -h}, {0.5f, h}};
   ASSERT_EQ(Outline(longStroke).size(), expected.size());
