@@ -1,6 +1,7 @@
 #include "game/actors/MainCharacter.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/actors/MainCharacterVisual.h"
 #include "game/presentation/SoundManager.h"
@@ -20,6 +21,9 @@ void PlayHurtSound() {
 void MainCharacter::Reflect(FieldVisitor& v) {
   v.Field("myRb", myRb);
   v.Field("visualCharacter", visualCharacter);
+  v.Field("bodyCollider", bodyCollider);
+  v.Field("deadBodySize", deadBodySize);
+  v.Field("deadBodyOffset", deadBodyOffset);
 }
 
 void MainCharacter::Start() {
@@ -52,6 +56,15 @@ void MainCharacter::Dead() {
   isDead = true;
   if (MainCharacterVisual* visual = visualCharacter.get()) visual->DeadBee();
   PlayHurtSound();
+  LieDown();
+}
+
+void MainCharacter::LieDown() {
+  // An upright box over a figure lying on its back would hold a stone in mid-air above it.
+  BoxCollider2D* box = bodyCollider.get();
+  if (!box || !(deadBodySize.x > 0.0f && deadBodySize.y > 0.0f)) return;
+  box->SetSize(deadBodySize);
+  box->SetOffset(deadBodyOffset);
 }
 
 void MainCharacter::Lose() {

@@ -2,10 +2,12 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
 #include "game/level_objects/IDead.h"
 
 namespace ink {
 
+class BoxCollider2D;
 class MainCharacterVisual;
 class Rigidbody2D;
 
@@ -21,6 +23,11 @@ class MainCharacter final : public Behaviour, public IDead {
 
   Ref<Rigidbody2D> myRb;
   Ref<MainCharacterVisual> visualCharacter;
+  // The body's box, and the size and offset (the character's own units) it takes on death so
+  // that it lies on the ground with the figure's death pose. Unchanged when no size is given.
+  Ref<BoxCollider2D> bodyCollider;
+  Vector2 deadBodySize;
+  Vector2 deadBodyOffset;
   bool isDead = false;  // stings alone never set it
   bool isRunScareAnim = false;
   bool isRunBeeHurtedAnim = false;
@@ -35,7 +42,7 @@ class MainCharacter final : public Behaviour, public IDead {
   // A hazard kills the character: it dies, the death is logged while the level is still in
   // play, and the level is lost. A dead character is told again without effect.
   void DeadAction(DieReason die) override;
-  // Marks the character dead, plays its death and the hurt sound.
+  // Marks the character dead, plays its death and the hurt sound, and lays its body down.
   void Dead();
   // Reports the loss to the clock, which ignores reports once the outcome is settled.
   void Lose();
@@ -52,12 +59,15 @@ class MainCharacter final : public Behaviour, public IDead {
   void DeadSprite();
   bool IsDead() const { return isDead; }
 
-  // File fields: myRb, visualCharacter.
+  // File fields: myRb, visualCharacter, bodyCollider, deadBodySize, deadBodyOffset.
   void Reflect(FieldVisitor& v) override;
 
  protected:
   // Hangs where the level placed it.
   void Start() override;
+
+ private:
+  void LieDown();
 };
 
 }  // namespace ink

@@ -134,7 +134,7 @@ void Drawer::Drawing(Vector2 mPos) {
 void Drawer::EndDraw(Vector2) {
   if (SoundManager* sound = SoundManager::Instance()) sound->DrawStop();
   if (LineDraw* line = currentLine.get()) {
-    if (line->pointCount > 1) {
+    if (line->CanBecomeBody()) {
       // The line's mass is taken from currentLength inside ActiveLine.
       line->ActiveLine();
       GameManager* game = GameManager::Instance();
@@ -142,9 +142,12 @@ void Drawer::EndDraw(Vector2) {
       if (LevelManager* level = game ? game->current.get() : nullptr) level->SetCurrentLength(currentLength);
       isFinished = true;
     } else {
+      // A tap, or a stroke too short to be a body: dropped quietly, its ink given back.
       line->Init();
       line->gameObject().SetActive(false);
       currentLine.reset();
+      currentLength = 0.0f;
+      if (UiController* ui = UiController::Instance()) ui->UpdateLengthPencil(currentLength);
     }
   }
   LineRenderer* wrong = currentLintWrong.get();

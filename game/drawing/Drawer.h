@@ -44,7 +44,8 @@ class Drawer final : public Singleton<Drawer> {
   void StartDraw(Vector2 mPos);
   // Extends the stroke toward `mPos` in one straight segment, or shows the indicator when blocked.
   void Drawing(Vector2 mPos);
-  // Finishes the stroke: two or more points become a body and start play; fewer are discarded.
+  // Finishes the stroke: one that can be a body becomes one and starts play; a tap or a stroke
+  // too short for a body is discarded and its ink given back.
   void EndDraw(Vector2 mPos = {});
   // The ink is gone: finishes the stroke as a release would, then refuses further drawing.
   void StopDraw();

@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/physics/ConvexSplitter.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "game/drawing/LineDraw.h"
 
@@ -47,9 +48,22 @@ std::vector<Vector3> LineCollision::TruncateVerticies(std::span<const Vector3> n
 }
 
 void LineCollision::SetCollider() {
-  LineDraw* line = lineDraw.get();
   PolygonCollider2D* collider = polygonCollider.get();
-  if (!line || !collider || line->pointCount == 0) return;
+  if (!collider) return;
+  std::vector<Vector2> path = BuildOutline();
+  if (path.empty()) return;
+  collider->SetPathCount(1);
+  collider->SetPath(0, path);
+}
+
+bool LineCollision::EnclosesArea() const {
+  const std::vector<std::vector<Vector2>> paths{BuildOutline()};
+  return !ConvexSplitter::Split(paths).pieces.empty();
+}
+
+std::vector<Vector2> LineCollision::BuildOutline() const {
+  LineDraw* line = lineDraw.get();
+  if (!line || line->pointCount == 0) return {};
   std::vector<Vector3> points = TruncateVerticies(line->GetPositions());
   // The true end, so the last direction always points at it (twice when it survived thinning).
   points.emplace_back(line->GetLastPoint());
@@ -64,9 +78,7 @@ void LineCollision::SetCollider() {
     outline.push_back(p + offset);
     outline.push_front(p - offset);
   }
-  std::vector<Vector2> path(outline.begin(), outline.end());
-  collider->SetPathCount(1);
-  collider->SetPath(0, path);
+  return {outline.begin(), outline.end()};
 }
 
 INK_REGISTER_COMPONENT(LineCollision)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace ink {
@@ -26,6 +27,10 @@ class LineCollision final : public Behaviour {
   // Switches the outline on and builds it from the stroke's points.
   void SetPathCollider();
   void SetCollider();
+  // The closed band around the stroke's points, in the stroke's own space; empty without points.
+  std::vector<Vector2> BuildOutline() const;
+  // Whether the band encloses any area: a stroke too short or too flat for one cannot be a body.
+  bool EnclosesArea() const;
   // A copy without the points closer than kMinVertexSpacing to the last point kept; the first is
   // always kept.
   static std::vector<Vector3> TruncateVerticies(std::span<const Vector3> newVerticies);

@@ -109,8 +109,8 @@ float LineDraw::GetWidth() const {
 
 Vector2 LineDraw::GetRandomPos() const {
   INK_CHECK_OR(!listPoints.empty(), Vector2(transform().position()));
-  Vector2 point = listPoints[static_cast<size_t>(Random::Range(0, pointCount))];
-  return point + Vector2(transform().position());
+  // Through the whole transform: a finished line falls and turns, and the bees aim at it.
+  return transform().TransformPoint(listPoints[static_cast<size_t>(Random::Range(0, pointCount))]);
 }
 
 void LineDraw::AddEndCap(Vector3 at) {
@@ -127,6 +127,12 @@ void LineDraw::AddEndCap(Vector3 at) {
   cap->SetActive(true);
   circle->SetRadius(GetWidth() * 0.5f);
   cap->transform().SetLocalPosition(at);
+}
+
+bool LineDraw::CanBecomeBody() const {
+  if (pointCount < 2) return false;
+  LineCollision* collision = lineCollision.get();
+  return !collision || collision->EnclosesArea();
 }
 
 void LineDraw::ActiveLine() {

@@ -50,9 +50,11 @@ class LineDraw final : public Behaviour {
   Vector2 GetLastPoint() const;
   int GetCountPoint() const { return pointCount; }
   float GetWidth() const;
-  // A random stored point moved by the object's world position (its rotation is not applied).
+  // A random stored point where it is now in the world, however the line has moved and turned.
   // Needs at least one point.
   Vector2 GetRandomPos() const;
+  // Two points or more whose outline encloses some area; anything less is a tap to the drawer.
+  bool CanBecomeBody() const;
   // The finished stroke becomes a dynamic body with its outline, two end caps and the mass of its
   // ink, and is redrawn with sharp corners. Needs two points or more.
   void ActiveLine();

@@ -1,5 +1,7 @@
 #include "game/drawing/PencilEnergyUi.h"
 
+#include <algorithm>
+
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
@@ -13,18 +15,20 @@ float PencilEnergyUi::BarWidth() const {
   return bar ? bar->rectTransform().size().x : 0.0f;
 }
 
-float PencilEnergyUi::fill() const {
-  ui::Image* bar = filledEnergy.get();
-  return bar ? bar->fillAmount() : 1.0f;
-}
+float PencilEnergyUi::fill() const { return fill_; }
 
 void PencilEnergyUi::Start() {
   sizeLengthOfPencil = BarWidth();
   if (!runOutOfStarAudio) runOutOfStarAudio = ClipLibrary::Shared().Get("star_lost");
 }
 
+void PencilEnergyUi::SetFill(float f) {
+  fill_ = std::clamp(f, 0.0f, 1.0f);
+  if (ui::Image* bar = filledEnergy.get()) bar->SetFillAmount(fill_);
+}
+
 void PencilEnergyUi::Init(float length) {
-  if (ui::Image* bar = filledEnergy.get()) bar->SetFillAmount(1.0f);
+  SetFill(1.0f);
   lengthPencil = length;
 }
 
@@ -66,23 +70,20 @@ void PencilEnergyUi::CalculateStarPanelPlace() {
 }
 
 void PencilEnergyUi::UpdateEnergy(float current) {
-  float f = 1.0f - current / lengthPencil;
-  if (ui::Image* bar = filledEnergy.get()) bar->SetFillAmount(f);
-  if (f < oneStarPercent) {
-    if (checkPointPencils[1]) checkPointPencils[1]->AnimDisable();
-  } else if (f < 2.0f * oneStarPercent) {
-    if (checkPointPencils[2]) checkPointPencils[2]->AnimDisable();
+  SetFill(1.0f - current / lengthPencil);
+  // Every star above what the ink left is worth goes out, also when one long segment crosses
+  // both dividers at once, so the stars shown are always the stars a win pays.
+  for (size_t i = static_cast<size_t>(GetStarCurrent()); i < checkPointPencils.size(); ++i) {
+    if (checkPointPencils[i]) checkPointPencils[i]->AnimDisable();
   }
-  // f <= 0 exactly when the bar, which clamps, shows empty.
-  if (f <= 0.0f) {
+  if (fill_ <= 0.0f) {
     if (Drawer* drawer = Drawer::Instance()) drawer->StopDraw();
   }
 }
 
 int PencilEnergyUi::GetStarCurrent() const {
-  float f = fill();
-  if (f < oneStarPercent) return 1;
-  if (f < 2.0f * oneStarPercent) return 2;
+  if (fill_ < oneStarPercent) return 1;
+  if (fill_ < 2.0f * oneStarPercent) return 2;
   return 3;
 }
 

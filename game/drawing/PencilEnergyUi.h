@@ -41,8 +41,9 @@ class PencilEnergyUi final : public Singleton<PencilEnergyUi> {
   void CalculateStarPanelPlace();
   // The ink used so far: empties the bar, loses stars, and ends the stroke when none is left.
   void UpdateEnergy(float current);
-  // 1 to 3: what the ink left is worth now.
+  // 1 to 3: what the ink left is worth now; the stars lit under the bar and the stars a win pays.
   int GetStarCurrent() const;
+  // The ink left, 1 (full) to 0 (empty), as the bar shows it.
   float fill() const;
 
  protected:
@@ -50,6 +51,9 @@ class PencilEnergyUi final : public Singleton<PencilEnergyUi> {
 
  private:
   float BarWidth() const;
+  void SetFill(float f);
+
+  float fill_ = 1.0f;
 };
 
 }  // namespace ink

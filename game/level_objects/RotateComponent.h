@@ -4,8 +4,9 @@
 
 namespace ink {
 
-// Turns its object clockwise by rotateSpeed degrees every rendered frame while play runs. The
-// step is per frame, not per second: the game runs at a fixed 60 frames per second.
+// Turns its object clockwise by rotateSpeed degrees every rendered frame while play runs and the
+// game is not paused. The step is per frame, not per second: the game runs at a fixed 60 frames
+// per second.
 class RotateComponent final : public ObjectBase {
  public:
   RotateComponent() = default;

@@ -108,6 +108,24 @@ TEST_F(CharacterTest, OnlySurvivorsCelebrate) {
   EXPECT_TRUE(Playing(Character(1)) == "victory" || Playing(Character(1)) == "victory2") << Playing(Character(1));
 }
 
+TEST_F(CharacterTest, AKilledCharactersBodyLiesDownWithItsFigure) {
+  MainCharacter& character = StandingCharacter();
+  StepSeconds(0.5f);
+  character.DeadAction(DieReason::Stone);
+  StepSeconds(1.0f);  // the death pose is down after 0.8 s
+  EXPECT_EQ(Playing(character), "death");
+  // A block dropped on it comes to rest on the figure lying on the ground (its top about 0.4
+  // over it), not on the head of a standing one (1.2 over it).
+  GameObject& block = scene().CreateGameObject("Block");
+  block.transform().SetPosition({0.0f, -1.0f, 0.0f});
+  block.AddComponent<Rigidbody2D>();
+  block.AddComponent<BoxCollider2D>().SetSize({0.4f, 0.4f});
+  StepSeconds(2.0f);
+  const float bottom = block.transform().position().y - 0.2f;
+  EXPECT_GT(bottom, -4.0f + 0.25f) << "it rests on the body";
+  EXPECT_LT(bottom, -4.0f + 0.5f) << "the body lies down";
+}
+
 TEST_F(CharacterTest, ASkinChangeRedressesEveryShownCharacterAtOnce) {
   Level(R"([{"template": "Templates/Wumble", "position": [-2, 0]},
             {"template": "Templates/Wumble", "position": [2, 0]}])");

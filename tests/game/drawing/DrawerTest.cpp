@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipLibrary.h"
+#include "engine/core/LogCapture.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Button.h"
@@ -48,21 +49,29 @@ TEST_F(DrawerTest, APressInsideAnObstacleStartsAtTheFirstFreePoint) {
   EXPECT_NEAR(first.y, 0.0f, 1e-4f);
 }
 
-TEST_F(DrawerTest, ATapOrAStillPressLeavesNoLineAndStartsNothing) {
+TEST_F(DrawerTest, ATapAStillPressOrAStrokeTooShortForABodyLeavesNoLineAndStartsNothing) {
   struct Case {
     const char* what;
-    Vector2 wiggle;  // where the finger goes while held, from (0, 0)
+    Vector2 wiggle;      // where the finger goes while held, from (0, 0)
+    float step = 1.0f;  // world units per frame
   };
-  const Case cases[] = {{"a tap", {0, 0}}, {"a press that never leaves its first point", {0.08f, 0.02f}}};
+  const Case cases[] = {{"a tap", {0, 0}},
+                        {"a press that never leaves its first point", {0.08f, 0.02f}},
+                        {"two points closer than the outline's spacing", {0.11f, 0}},
+                        {"a slow 0.15 drag, which keeps a point 0.11 from the first", {0.15f, 0}, 0.0125f}};
+  LogCapture log;
   for (const Case& c : cases) {
     Press({0, 0});
-    MoveTo(c.wiggle);
+    DragTo(c.wiggle, c.step);
     Release();
     EXPECT_EQ(line(), nullptr) << c.what;
     EXPECT_FALSE(drawer->isFinished) << c.what;
     EXPECT_FALSE(game->IsStartGame()) << c.what;
+    EXPECT_EQ(drawer->currentLength, 0.0f) << c.what << ": the ink is given back";
+    EXPECT_EQ(meter->fill(), 1.0f) << c.what;
     for (int i = 0; i < strokesMade(); ++i) EXPECT_FALSE(pools->pool(TypePool::LINE).at(i)->activeSelf()) << c.what;
   }
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0) << "discarded quietly";
   Press({0, 0});
   DragTo({2, 1});
   Release();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/physics/CircleCollider2D.h"
@@ -70,6 +71,7 @@ TEST_F(LineDrawTest, TheOutlineIsABandAroundThePointsThinnedToTwelveHundredths) 
   const float h = 0.25f * 1.1f * 0.5f;
   // Closer than 0.12: only the pair at the first point; the end caps shape the body.
   LineDraw& shortStroke = Stroke({{0, 0}, {0.11f, 0}});
+  EXPECT_FALSE(shortStroke.CanBecomeBody()) << "two outline points enclose nothing";
   shortStroke.ActiveLine();
   ASSERT_EQ(Outline(shortStroke).size(), 2u);
   EXPECT_NEAR(Outline(shortStroke)[0].y, h, 1e-5f);
@@ -77,6 +79,7 @@ TEST_F(LineDrawTest, TheOutlineIsABandAroundThePointsThinnedToTwelveHundredths) 
 
   // The true end survives the thinning, so it comes twice and its pair is offset straight up and down.
   LineDraw& longStroke = Stroke({{0, 0}, {0.5f, 0}});
+  EXPECT_TRUE(longStroke.CanBecomeBody());
   longStroke.ActiveLine();
   const std::vector<Vector2> expected = {{0.5f, -h}, {0, h}, {0, -h}, {0.5f, h}};
   ASSERT_EQ(Outline(longStroke).size(), expected.size());
@@ -160,6 +163,22 @@ TEST_F(LineDrawTest, APausedLineStaysPutAndAResetOneIsBareAtTheOrigin) {
   EXPECT_EQ(stroke.rb2D->velocity(), Vector2::zero());
   EXPECT_EQ(stroke.pointCount, 0);
   EXPECT_EQ(stroke.lineRenderer->positionCount(), 0);
+}
+
+TEST_F(LineDrawTest, ARandomPointLiesOnTheLineWhereverItHasMovedAndTurned) {
+  LineDraw& stroke = Stroke({{-2, 0}, {0, 0}, {2, 0}});
+  stroke.ActiveLine();
+  stroke.PauseLine();
+  stroke.transform().SetPositionAndRotation({1, 3, 0}, 90.0f);
+  const std::vector<Vector2> onLine = {{1, 1}, {1, 3}, {1, 5}};  // the points, turned upright
+  std::vector<int> hits(onLine.size(), 0);
+  for (int i = 0; i < 300; ++i) {
+    Vector2 aim = stroke.GetRandomPos();
+    auto at = std::find_if(onLine.begin(), onLine.end(), [&](Vector2 p) { return Vector2::Distance(p, aim) < 1e-4f; });
+    ASSERT_NE(at, onLine.end()) << "off the line: " << aim.x << ", " << aim.y;
+    ++hits[static_cast<size_t>(at - onLine.begin())];
+  }
+  for (int h : hits) EXPECT_GT(h, 50) << "every point is picked";
 }
 
 }  // namespace

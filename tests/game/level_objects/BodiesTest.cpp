@@ -105,7 +105,7 @@ TEST_F(BodiesTest, APendulumHoldsStillUntilPlayThenSwingsAndStopsAtTheEnd) {
   EXPECT_FALSE(object.isStarted);
 }
 
-TEST_F(BodiesTest, ARotatingPartTurnsItsSpeedEachFrameOnlyDuringPlayWhateverTheTimeScale) {
+TEST_F(BodiesTest, ARotatingPartTurnsItsSpeedEachFrameOnlyDuringPlayAndNotWhilePaused) {
   GameObject& bar = Spawn("Templates/RotatingBar");
   auto& rotate = *bar.GetComponent<RotateComponent>();
   rotate.isStarted = true;  // the first frame resets it
@@ -116,6 +116,10 @@ TEST_F(BodiesTest, ARotatingPartTurnsItsSpeedEachFrameOnlyDuringPlayWhateverTheT
   Time::SetTimeScale(0.5f);
   Step(10);
   EXPECT_NEAR(bar.transform().rotation(), -30.0f, 1e-3f) << "clockwise, per frame, not per second";
+  Time::SetTimeScale(0.0f);
+  Step(10);
+  EXPECT_NEAR(bar.transform().rotation(), -30.0f, 1e-3f) << "paused";
+  Time::SetTimeScale(1.0f);
   rotate.EndGame();
   Step(5);
   EXPECT_NEAR(bar.transform().rotation(), -30.0f, 1e-3f);

@@ -106,14 +106,14 @@ TEST_F(ClockTest, TheInkMeterFollowsTheWorkedExample) {
   }
 }
 
-TEST_F(ClockTest, OneLongSegmentLosesOnlyTheMiddleStar) {
+TEST_F(ClockTest, OneLongSegmentPutsOutEveryStarTheWinWillNotPay) {
   PencilEnergyUi& meter = *hud->engeryUi;
   hud->SetupThreeStarLength(20, 40);
   meter.UpdateEnergy(50.0f);  // straight from three stars to one
   EXPECT_TRUE(meter.checkPointPencils[1]->isDone);
-  EXPECT_FALSE(meter.checkPointPencils[2]->isDone) << "only one star is tried per update";
+  EXPECT_TRUE(meter.checkPointPencils[2]->isDone) << "the band skipped over goes out too";
   EXPECT_FALSE(meter.checkPointPencils[0]->isDone) << "the first star is never lost";
-  EXPECT_EQ(meter.GetStarCurrent(), 1);
+  EXPECT_EQ(game->GetStarCurrent(), 1) << "the stars the win pays";
 }
 
 }  // namespace
