@@ -50,11 +50,12 @@ bool FileWriter::Write(const std::filesystem::path& file, std::string_view bytes
     error = fmt::format("cannot write {}: {}", file.string(), std::strerror(cause));
     return false;
   };
+  // A link (such as /dev/stdout), a device or a pipe is written in place: renaming over it would
+  // replace the link itself, or write to nowhere the caller can read.
   std::error_code ec;
-  auto status = std::filesystem::status(file, ec);
+  auto status = std::filesystem::symlink_status(file, ec);
   if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-    if (std::filesystem::is_directory(status)) return fail(EISDIR);
-    int fd = ::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return fail(errno);
     int failure = WriteAndClose(fd, bytes);
     return failure == 0 || fail(failure);

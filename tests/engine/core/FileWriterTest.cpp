@@ -52,6 +52,12 @@ TEST(FileWriterTest, ReplacesAFileWholeAndLeavesNothingElseBeside) {
   ASSERT_TRUE(FileWriter::Write(dir.path() / "a.txt", "second", error)) << error;
   EXPECT_EQ(Read(dir.path() / "a.txt"), "second");
   EXPECT_EQ(EntriesIn(dir.path()), 1u);
+
+  // A link is written through, and stays a link.
+  std::filesystem::create_symlink(dir.path() / "a.txt", dir.path() / "link.txt");
+  ASSERT_TRUE(FileWriter::Write(dir.path() / "link.txt", "third", error)) << error;
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / "link.txt"));
+  EXPECT_EQ(Read(dir.path() / "a.txt"), "third");
 }
 
 TEST(FileWriterTest, AWriteCutShortKeepsTheOldFileAndLeavesNoTemporary) {
