@@ -2,27 +2,19 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace ink {
+#include "engine/platform/CommandLine.h"
 
-// A flag of one program: its value's name (empty for a switch), its help line, and what it does
-// with the value (false: a bad value).
-struct LaunchFlag {
-  std::string name;
-  std::string value;
-  std::string help;
-  std::function<bool(const std::string&)> apply;
-};
+namespace ink {
 
 // A program on the game's loop: its name (in help, and the default data folder) and its own flags.
 struct LaunchProgram {
   std::string name = "inkguard";
-  std::vector<LaunchFlag> flags;
+  std::vector<CommandLine::Flag> flags;
 };
 
 // The command line shared by the game and the programs built on its loop (the sandbox), plus the

@@ -3,27 +3,27 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
-#include <vector>
+#include <string>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/FileWriter.h"
 #include "engine/core/Log.h"
 
 namespace ink {
 
 namespace {
 
-void Put16(std::vector<uint8_t>& out, uint16_t v) {
-  out.push_back(static_cast<uint8_t>(v & 0xff));
-  out.push_back(static_cast<uint8_t>(v >> 8));
+void Put16(std::string& out, uint16_t v) {
+  out.push_back(static_cast<char>(v & 0xff));
+  out.push_back(static_cast<char>(v >> 8));
 }
 
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
+void Put32(std::string& out, uint32_t v) {
   Put16(out, static_cast<uint16_t>(v & 0xffff));
   Put16(out, static_cast<uint16_t>(v >> 16));
 }
 
-void PutTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+void PutTag(std::string& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
 
 }  // namespace
 
@@ -32,7 +32,7 @@ bool WavFile::Write(const AudioClip& clip, const std::filesystem::path& path) {
   const auto channels = static_cast<uint16_t>(clip.channels());
   const auto rate = static_cast<uint32_t>(clip.sampleRate());
   const auto dataBytes = static_cast<uint32_t>(samples.size() * 2);
-  std::vector<uint8_t> out;
+  std::string out;
   out.reserve(44 + dataBytes);
   PutTag(out, "RIFF");
   Put32(out, 36 + dataBytes);
@@ -51,13 +51,10 @@ bool WavFile::Write(const AudioClip& clip, const std::filesystem::path& path) {
     auto v = static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
     Put16(out, static_cast<uint16_t>(v));
   }
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
-  if (!file) {
-    Log::Error("audio: cannot write {}", path.string());
-    return false;
-  }
-  return true;
+  std::string error;
+  if (FileWriter::Write(path, out, error)) return true;
+  Log::Error("audio: {}", error);
+  return false;
 }
 
 }  // namespace ink

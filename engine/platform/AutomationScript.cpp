@@ -1,6 +1,8 @@
 #include "engine/platform/AutomationScript.h"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <sstream>
 
@@ -31,13 +33,20 @@ struct ActionReader {
       return fallback;
     }
     if (!j["seconds"].is_number()) Fail("seconds", "must be a number");
-    float s = j["seconds"].get<float>();
-    if (positive ? !(s > 0.0f) : !(s >= 0.0f)) Fail("seconds", positive ? "must be above 0" : "must not be negative");
-    return s;
+    // Read wide: a huge value must be refused, not rounded to infinity and then to no frames.
+    double s = j["seconds"].get<double>();
+    if (positive ? !(s > 0.0) : !(s >= 0.0)) Fail("seconds", positive ? "must be above 0" : "must not be negative");
+    if (!(s <= AutomationScript::kMaxSeconds)) {
+      Fail("seconds", fmt::format("must be at most {} (an hour)", AutomationScript::kMaxSeconds));
+    }
+    return static_cast<float>(s);
   }
   Vector2 Point(const json& p, std::string_view field) const {
-    if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) {
-      Fail(field, "must hold [x, y] pairs of numbers");
+    auto coordinate = [](const json& v) {
+      return v.is_number() && std::abs(v.get<double>()) <= std::numeric_limits<float>::max();
+    };
+    if (!p.is_array() || p.size() != 2 || !coordinate(p[0]) || !coordinate(p[1])) {
+      Fail(field, "must hold [x, y] pairs of finite numbers");
     }
     return {p[0].get<float>(), p[1].get<float>()};
   }

@@ -29,9 +29,13 @@ struct AutomationAction {
 //                {"action": "tap", "at": [540, 1700]}, {"action": "press", "name": "PlayButton"},
 //                {"action": "screenshot", "file": "shot.png"}, {"action": "quit"}]}
 // Canvas points are pixels of the 1080 x 1920 canvas from the top left; "space": "world" takes
-// world units. A drag lasts 0.5 s unless it says otherwise; with "hold": true the finger stays
-// down after it (through waits and screenshots) and the next drag carries on without a new press.
+// world units. Seconds run from 0 (above 0 for a drag) to kMaxSeconds. A drag lasts 0.5 s unless
+// it says otherwise; with "hold": true the finger stays down after it (through waits and
+// screenshots) and the next drag carries on without a new press.
 struct AutomationScript {
+  // The longest wait or drag, in seconds: longer ones are refused as typos.
+  static constexpr double kMaxSeconds = 3600.0;
+
   std::vector<AutomationAction> actions;
 
   // Empty, with a message naming the action (index and kind) and the field, when the text is not

@@ -1,8 +1,8 @@
 #include "engine/platform/RunReport.h"
 
-#include <fstream>
 #include <map>
 
+#include "engine/core/FileWriter.h"
 #include "engine/core/LogCapture.h"
 
 namespace ink {
@@ -29,13 +29,9 @@ nlohmann::json RunReport::Build(int frames, const LogCapture& log) {
 bool RunReport::Write(const std::filesystem::path& file, int frames, const LogCapture& log, std::string& error) {
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  std::ofstream out(file);
-  if (out) out << Build(frames, log).dump(2) << '\n';
-  if (!out) {
-    error = "cannot write the report " + file.string();
-    return false;
-  }
-  return true;
+  if (FileWriter::Write(file, Build(frames, log).dump(2) + '\n', error)) return true;
+  error = "the report: " + error;
+  return false;
 }
 
 }  // namespace ink

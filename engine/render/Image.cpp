@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "engine/core/FileWriter.h"
+
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
 #include <stb/stb_image_write.h>
@@ -45,11 +47,16 @@ bool Image::SavePng(const std::filesystem::path& file, std::string& error) const
   }
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  if (!stbi_write_png(file.string().c_str(), width_, height_, 4, bytes_.data(), width_ * 4)) {
-    error = "cannot write " + file.string();
+  // Encoded in memory first, so the file is written (and checked) in one piece.
+  std::string png;
+  auto append = [](void* out, void* data, int size) {
+    static_cast<std::string*>(out)->append(static_cast<const char*>(data), static_cast<size_t>(size));
+  };
+  if (!stbi_write_png_to_func(append, &png, width_, height_, 4, bytes_.data(), width_ * 4)) {
+    error = "cannot write " + file.string() + ": the picture cannot be encoded";
     return false;
   }
-  return true;
+  return FileWriter::Write(file, png, error);
 }
 
 Image Image::LoadPng(const std::filesystem::path& file, std::string& error) {

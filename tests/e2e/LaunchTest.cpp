@@ -26,6 +26,9 @@ TEST(LaunchTest, BadFlagsExitWithCodeTwoAndSayWhy) {
       {{"--frames", "ten"}, "bad value 'ten'"},
       {{"--frames", "-3"}, "bad value '-3'"},
       {{"--seed", "1x"}, "bad value '1x'"},
+      {{"--seed", "-1"}, "bad value '-1'"},
+      {{"--frames", "99999999999"}, "bad value '99999999999': expected a whole number from 1 to"},
+      {{"--ads", "sometimes"}, "bad value 'sometimes': expected fill|nofill|offline"},
   };
   for (const Case& c : cases) {
     auto run = test::RunProcess(INKGUARD_EXE, c.args);

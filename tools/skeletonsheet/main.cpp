@@ -2,6 +2,9 @@
 // a few times, and the character in each of its skins, labelled, for checking the art at a glance.
 //
 //   skeletonsheet OUT.png [--skeletons FOLDER]
+//
+// Exit codes: 0 drawn cleanly, 1 a skeleton unreadable, a warning or the picture not written,
+// 2 a bad command line.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/LogCapture.h"
 #include "engine/math/Rect.h"
+#include "engine/platform/CommandLine.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
@@ -159,22 +163,41 @@ float DrawRow(const Row& row, float top, SkeletonDrawer& drawer, Tessellator& te
   return bottom;
 }
 
-int Usage() {
-  std::fputs("usage: skeletonsheet OUT.png [--skeletons FOLDER]\n", stderr);
-  return 2;
+struct Request {
+  std::vector<std::string> operands;
+  std::filesystem::path folder = AssetPaths::Resolve("skeletons");
+  bool help = false;
+};
+
+std::vector<CommandLine::Flag> Flags(Request& r) {
+  return {CommandLine::Path("--skeletons", "FOLDER", "read the skeletons from FOLDER (default: the game's)", r.folder),
+          {"--help", "", "print this help and exit", [&r](const std::string&) { return r.help = true; }}};
+}
+
+std::string UsageText() {
+  Request unused;
+  return "usage: skeletonsheet OUT.png [--skeletons FOLDER]\noptions:\n" + CommandLine::Help(Flags(unused));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  std::filesystem::path out, folder = AssetPaths::Resolve("skeletons");
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--skeletons" && i + 1 < args.size()) folder = args[++i];
-    else if (out.empty() && !args[i].starts_with("--")) out = args[i];
-    else return Usage();
+  Request request;
+  std::string error;
+  if (!CommandLine::Parse(args, Flags(request), &request.operands, error)) {
+    std::fprintf(stderr, "skeletonsheet: %s\n", error.c_str());
+    return 2;
   }
-  if (out.empty()) return Usage();
+  if (request.help) {
+    std::fputs(UsageText().c_str(), stdout);
+    return 0;
+  }
+  if (request.operands.size() != 1) {
+    std::fputs(UsageText().c_str(), stderr);
+    return 2;
+  }
+  const std::filesystem::path out = request.operands[0], folder = request.folder;
 
   const std::pair<const char*, Look> kinds[] = {
       {"character", {125.0f, 250.0f, 14.0f}}, {"bee", {210.0f, 180.0f, 62.0f}}, {"spider", {210.0f, 230.0f, 80.0f}}};
@@ -202,7 +225,6 @@ int main(int argc, char** argv) {
   for (const Row& r : rows) top = DrawRow(r, top, drawer, tess);
   renderer->BeginFrame();
   renderer->Submit(list);
-  std::string error;
   if (!renderer->Capture().SavePng(out, error)) {
     std::fprintf(stderr, "skeletonsheet: %s\n", error.c_str());
     return 1;

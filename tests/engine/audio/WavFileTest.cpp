@@ -44,10 +44,12 @@ TEST(WavFileTest, WritesSixteenBitPcmThatReadsBack) {
   for (size_t i = 0; i < 6; ++i) EXPECT_EQ(I16(b, 44 + 2 * i), expected[i]) << i;
 }
 
-TEST(WavFileTest, AFolderThatDoesNotExistIsReported) {
-  LogCapture log;
-  EXPECT_FALSE(WavFile::Write(*AudioClip::Silent("x", 0.01f), "/no/such/folder/x.wav"));
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "/no/such/folder/x.wav"));
+TEST(WavFileTest, AFolderThatDoesNotExistOrAFullDiskIsReported) {
+  for (const char* path : {"/no/such/folder/x.wav", "/dev/full"}) {
+    LogCapture log;
+    EXPECT_FALSE(WavFile::Write(*AudioClip::Silent("x", 0.01f), path)) << path;
+    EXPECT_TRUE(log.Contains(LogLevel::Error, path)) << path;
+  }
 }
 
 }  // namespace

@@ -122,6 +122,15 @@ TEST_F(AutomationTest, MalformedScriptsAreRefusedNamingTheActionAndField) {
       {R"({"actions": [{"action": "screenshot"}]})", "action 0 (screenshot): field 'file' is missing"},
       {R"({"actions": [{"action": "jump"}]})", "action 0 (jump): field 'action' must be one of"},
       {R"({"actions": [{"action": "press", "name": "PlayButton"}]})", "action 0 (press): field 'name' cannot be pressed"},
+      // Durations beyond an hour would overflow the frame count (1e308 s once became no frames at all).
+      {R"({"actions": [{"action": "wait", "seconds": 1e308}]})", "action 0 (wait): field 'seconds' must be at most 3600"},
+      {R"({"actions": [{"action": "wait", "seconds": 3600.5}]})", "field 'seconds' must be at most 3600"},
+      {R"({"actions": [{"action": "wait", "seconds": -1}]})", "field 'seconds' must not be negative"},
+      {R"({"actions": [{"action": "drag", "points": [[1, 2]], "seconds": 1e30, "hold": true}]})",
+       "action 0 (drag): field 'seconds' must be at most 3600"},
+      {R"({"actions": [{"action": "drag", "points": [[1, 2]], "seconds": 0}]})", "field 'seconds' must be above 0"},
+      {R"({"actions": [{"action": "tap", "at": [1e39, 0]}]})", "action 0 (tap): field 'at' must hold [x, y] pairs of finite"},
+      {R"({"actions": [{"action": "wait", "seconds": 1e400}]})", "not valid JSON"},
       {R"({"actions": [)", "not valid JSON"},
       {R"([1, 2])", "list \"actions\""},
   };
@@ -130,6 +139,8 @@ TEST_F(AutomationTest, MalformedScriptsAreRefusedNamingTheActionAndField) {
     EXPECT_FALSE(AutomationScript::Parse(c.script, false, error));
     EXPECT_NE(error.find(c.message), std::string::npos) << error;
   }
+  std::string error;
+  EXPECT_TRUE(AutomationScript::Parse(R"({"actions": [{"action": "wait", "seconds": 3600}]})", false, error)) << error;
 }
 
 TEST_F(AutomationTest, ReportHoldsFramesLoggedProblemsAndRegisteredSections) {
