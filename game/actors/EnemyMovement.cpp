@@ -59,6 +59,7 @@ Vector2 EnemyMovement::position() const { return transform().position().xy(); }
 void EnemyMovement::Init() {
   target = RandomCharacter();
   canMove = foundNewPath = isStartGame = isGoHoleBlack = isPushback = false;
+  countingCollideWithObstacle = 0;  // bumps of the bee's last level count for nothing here
 }
 
 void EnemyMovement::Active() {

@@ -47,14 +47,14 @@ class EnemyMovement final : public Behaviour, public IDead, public CollisionHand
   bool isStartGame = false;
   Vector2 firstDirection;  // the launch direction, set by the hive
   bool isPushback = false;
-  // Bumps toward the next re-plan; a bee reused from the pool keeps its count.
+  // Bumps toward the next re-plan; counted afresh each time the pool hands the bee out.
   int countingCollideWithObstacle = 0;
   // The bee has passed through a teleport: it no longer looks for one.
   bool isGoHoleBlack = false;
   // The pending end of a drift.
   Tween t;
 
-  // Aims at a random character; not in play yet.
+  // Aims at a random character, with no bumps counted; not in play yet.
   void Init();
   // In play: the launch path is asked for.
   void Active();

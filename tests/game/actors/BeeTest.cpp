@@ -107,6 +107,17 @@ TEST_F(BeeTest, BumpsPauseSteeringForATenthOfARealSecondAndEverySecondOneReplans
   Time::SetTimeScale(1.0f);
 }
 
+TEST_F(BeeTest, ABeeHandedOutAgainByThePoolCountsItsBumpsAfresh) {
+  Start(1);
+  GameObject* first = &Bee(0).gameObject();
+  Bee(0).countingCollideWithObstacle = 1;  // one bump short of a re-plan when the level ends
+  scene().Destroy(game->current->gameObject());
+  pools->RePool();
+  Start(1);
+  ASSERT_EQ(&Bee(0).gameObject(), first) << "the same pooled bee";
+  EXPECT_EQ(Bee(0).countingCollideWithObstacle, 0);
+}
+
 TEST_F(BeeTest, SpikesKillABeeInAPuffWithABangButNotUnderAPopup) {
   Level(fmt::format(R"([{}, {{"template": "Templates/Spikes", "position": [3, -4]}},
                         {{"template": "Templates/Hive", "position": [-3, 6],
