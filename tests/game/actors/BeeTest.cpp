@@ -107,6 +107,39 @@ TEST_F(BeeTest, BumpsPauseSteeringForATenthOfARealSecondAndEverySecondOneReplans
   Time::SetTimeScale(1.0f);
 }
 
+TEST_F(BeeTest, ARescanThatBlocksTheWayAheadMakesABeeReplanAndOneThatLeavesItOpenDoesNot) {
+  Start(1);
+  EnemyMovement& bee = Bee(0);
+  // On its way to the character with a long leg still ahead, far from anything it could bump.
+  auto legAhead = [&] {
+    Vector2 character = Character().transform().position().xy();
+    return bee.path() && Vector2::Distance(bee.path()->endPoint, character) < 0.5f && !bee.isPushback &&
+           bee.currentWaypoint < static_cast<int>(bee.currentPath.size()) &&
+           Vector2::Distance(At(bee), bee.currentPath[static_cast<size_t>(bee.currentWaypoint)].xy()) > 2.0f;
+  };
+  for (int frame = 0; frame < 120 && !legAhead(); ++frame) Step();
+  ASSERT_TRUE(legAhead()) << "the bee never set off for the character";
+  const Path* held = bee.path();
+
+  auto wallAt = [&](Vector2 at) {
+    GameObject& wall = scene().CreateGameObject("Fallen line");
+    wall.SetLayer(GameLayers::LINE);
+    wall.transform().SetPosition(at);
+    wall.AddComponent<BoxCollider2D>().SetSize({0.6f, 0.6f});
+  };
+  wallAt({5.5f, 8.5f});  // nowhere near the way
+  game->RescanGraph();
+  Step(2);
+  EXPECT_EQ(bee.path(), held) << "the way ahead is still open";
+  ASSERT_TRUE(legAhead());
+
+  Vector2 ahead = bee.currentPath[static_cast<size_t>(bee.currentWaypoint)].xy() - At(bee);
+  wallAt(At(bee) + ahead.normalized() * 1.2f);
+  game->RescanGraph();
+  Step(2);
+  EXPECT_NE(bee.path(), held) << "a new way around what now lies across the old one";
+}
+
 TEST_F(BeeTest, ABeeHandedOutAgainByThePoolCountsItsBumpsAfresh) {
   Start(1);
   GameObject* first = &Bee(0).gameObject();
