@@ -107,6 +107,49 @@ TEST_F(BeeTest, BumpsPauseSteeringForATenthOfARealSecondAndEverySecondOneReplans
   Time::SetTimeScale(1.0f);
 }
 
+// A wall of the level's geometry across the whole grid, with one opening `width` wide whose
+// middle lies `at` along the wall; the bees' graph must join the two sides exactly when the
+// opening is one a bee fits through with room to spare.
+TEST_F(BeeTest, TheBeesGraphOpensEveryGapABeeFitsThroughWithRoomToSpareWhereverItLies) {
+  Start(1);
+  const float body = 2.0f * Bee(0).GetComponent<CircleCollider2D>()->radius();
+  struct Case {
+    float bodies;
+    bool open;
+  };
+  for (Case c : {Case{1.2f, true}, Case{1.5f, true}, Case{0.5f, false}}) {
+    for (bool across : {false, true}) {  // a floor to fly up through, or a wall to fly across
+      for (float at = 0.0f; at < 0.26f; at += 0.05f) {
+        float width = c.bodies * body;
+        float lo = at - width * 0.5f, hi = at + width * 0.5f;
+        Vector2 size(0.4f, 30.0f);
+        Vector2 below(0.0f, lo - 15.0f), above(0.0f, hi + 15.0f);
+        if (!across) {
+          std::swap(size.x, size.y);
+          below = {lo - 15.0f, 1.0f};
+          above = {hi + 15.0f, 1.0f};
+        }
+        std::vector<GameObject*> wall;
+        for (Vector2 p : {below, above}) {
+          GameObject& piece = scene().CreateGameObject("Wall");
+          piece.SetLayer(GameLayers::MAP);
+          piece.transform().SetPosition(across ? Vector2(1.0f, p.y) : p);
+          piece.AddComponent<BoxCollider2D>().SetSize(size);
+          wall.push_back(&piece);
+        }
+        Step();
+        game->RescanGraph();
+        Vector2 one = across ? Vector2(-2.0f, at) : Vector2(at, -2.0f);
+        Vector2 other = across ? Vector2(4.0f, at) : Vector2(at, 4.0f);
+        EXPECT_EQ(game->IsPathAvailable(one, other), c.open)
+            << width << " wide (" << c.bodies << " bees) " << (across ? "in a wall" : "in a floor") << " at " << at;
+        for (GameObject* piece : wall) scene().Destroy(*piece);
+        Step();
+      }
+    }
+  }
+}
+
 TEST_F(BeeTest, ARescanThatBlocksTheWayAheadMakesABeeReplanAndOneThatLeavesItOpenDoesNot) {
   Start(1);
   EnemyMovement& bee = Bee(0);
