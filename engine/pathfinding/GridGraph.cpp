@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/pathfinding/ObstacleSource.h"
 #include "engine/pathfinding/PathRequestQueue.h"
+#include "engine/pathfinding/PathSmoother.h"
 
 namespace ink {
 
@@ -84,6 +85,7 @@ bool GridGraph::Scan() {
   ComputeAreas();
   scanning_ = false;
   scanned_ = true;
+  ++scanCount_;
   return true;
 }
 
@@ -204,6 +206,12 @@ NodeInfo GridGraph::GetNearestInArea(Vector2 point, int area) const {
   if (area <= 0) return {};
   int cell = NearestCell(point, 0.0f, [&](int c) { return area_[static_cast<size_t>(c)] == area; });
   return cell >= 0 ? InfoOfCell(cell) : NodeInfo{};
+}
+
+bool GridGraph::IsLineWalkable(Vector2 from, Vector2 to) const {
+  NodeInfo a = GetNearest(from), b = GetNearest(to);
+  if (!a.valid || !b.valid) return false;
+  return PathSmoother::HasLineOfSight(layout_, walkable_, layout_.CellOf(a.x, a.y), layout_.CellOf(b.x, b.y));
 }
 
 bool GridGraph::IsPathPossible(const NodeInfo& a, const NodeInfo& b) const {

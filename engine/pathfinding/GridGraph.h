@@ -50,6 +50,8 @@ class GridGraph final : public Component {
   // True only while Scan runs (for instance when asked from inside an obstacle source).
   bool IsScanning() const { return scanning_; }
   bool isScanned() const { return scanned_; }
+  // Counts the scans that succeeded, so a holder of an older answer can tell it may be stale.
+  int scanCount() const { return scanCount_; }
 
   // Sets center, width and depth so the grid covers the visible area (world centre and size)
   // plus `margin` on every side, with nodes of nodeSize. Bad values are refused with an error.
@@ -65,6 +67,9 @@ class GridGraph final : public Component {
   bool IsPathPossible(const NodeInfo& a, const NodeInfo& b) const;
   // The node at grid coordinates, walkable or not; invalid outside the grid or before a scan.
   NodeInfo NodeAt(int x, int y) const;
+  // Whether a mover can fly straight from one point to the other over walkable nodes: the line
+  // between the walkable nodes nearest each point, as a path's waypoints see each other.
+  bool IsLineWalkable(Vector2 from, Vector2 to) const;
   // Connected areas found by the last scan.
   int areaCount() const { return areaCount_; }
 
@@ -92,6 +97,7 @@ class GridGraph final : public Component {
   ObstacleSet obstacles_;
   ObstacleRasterizer rasterizer_;
   int areaCount_ = 0;
+  int scanCount_ = 0;
   int lastRejected_ = 0;
   bool warnedNoSource_ = false;
   bool scanning_ = false;

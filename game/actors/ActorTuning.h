@@ -43,9 +43,12 @@ struct ActorTuning {
   // objects, and anything left on the default layer; not characters, bees or trigger areas).
   static constexpr int BEE_OBSTACLE_LAYERS =
       1 << 0 | 1 << GameLayers::MAP | 1 << GameLayers::LINE | 1 << GameLayers::OBJECT;
-  // World units of clearance a bee needs: a node is blocked when a circle this wide at its centre
-  // touches an obstacle. A little more than a bee's body, so paths keep it off the line's edge.
-  static constexpr float BEE_CLEARANCE = 0.5f;
+  // World units of clearance the bees' graph asks of a node: it is blocked when a circle this wide
+  // at its centre touches an obstacle. An opening a bee flies through with a little room to spare
+  // (1.2 bodies of 0.44, 0.53) must keep a row of walkable nodes wherever the 0.25 grid falls on it,
+  // so the circle is that opening less one node; wider, a gap under a fallen line closes in the
+  // graph while the bee would still fit through it.
+  static constexpr float BEE_CLEARANCE = 0.27f;
 };
 
 }  // namespace ink

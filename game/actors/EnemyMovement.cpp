@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/WaitFor.h"
 #include "engine/math/Mathf.h"
+#include "engine/pathfinding/GridGraph.h"
 #include "engine/pathfinding/Path.h"
 #include "engine/pathfinding/Seeker.h"
 #include "engine/physics/Collider2D.h"
@@ -37,6 +38,11 @@ bool GameplayOnTop() {
   return top == play;
 }
 
+GridGraph* BeeGraph() {
+  GameManager* game = GameManager::Instance();
+  return game ? game->Graph() : nullptr;
+}
+
 Transform* RandomCharacter() {
   GameManager* game = GameManager::Instance();
   return game ? game->GetTarget() : nullptr;
@@ -59,6 +65,7 @@ Vector2 EnemyMovement::position() const { return transform().position().xy(); }
 void EnemyMovement::Init() {
   target = RandomCharacter();
   canMove = foundNewPath = isStartGame = isGoHoleBlack = isPushback = false;
+  countingCollideWithObstacle = 0;  // bumps of the bee's last level count for nothing here
 }
 
 void EnemyMovement::Active() {
@@ -152,6 +159,23 @@ void EnemyMovement::OnPathComplete(Path& p) {
   }
   currentWaypoint = 0;
   currentPath = p.vectorPath;
+  GridGraph* graph = BeeGraph();
+  checkedScan_ = graph ? graph->scanCount() : 0;
+}
+
+// The line falls and turns after the path was found: a bee that kept flying a path the line now
+// lies across would press against the line until the clock ran out.
+bool EnemyMovement::PathBlockedByRescan() {
+  GridGraph* graph = BeeGraph();
+  if (!graph || graph->scanCount() == checkedScan_) return false;
+  checkedScan_ = graph->scanCount();
+  Vector2 from = position();
+  for (size_t i = static_cast<size_t>(currentWaypoint); i < currentPath.size(); ++i) {
+    Vector2 to = currentPath[i].xy();
+    if (!graph->IsLineWalkable(from, to)) return true;
+    from = to;
+  }
+  return false;
 }
 
 void EnemyMovement::Update() {
@@ -166,7 +190,7 @@ void EnemyMovement::Move() {
       Vector2::Distance(here, currentPath[static_cast<size_t>(currentWaypoint)].xy()) < ActorTuning::WAYPOINT_RADIUS) {
     ++currentWaypoint;
   }
-  if (currentWaypoint >= count) {
+  if (currentWaypoint >= count || PathBlockedByRescan()) {
     StartFinding(false);
     return;
   }

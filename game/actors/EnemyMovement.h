@@ -19,7 +19,8 @@ class Seeker;
 
 // Steers one bee. Released by its hive, it flies a short launch path out of the hive, then asks
 // the grid graph for paths toward a character and follows them waypoint by waypoint, facing
-// where it flies, re-planning at every path's end and at every second bump. When the line walls
+// where it flies, re-planning at every path's end, at every second bump and when a rescan of the
+// graph finds the rest of its path blocked (the line has fallen across it). When the line walls
 // every character in, it heads for a reachable teleport, else for a point of the line or
 // straight at a character. A bump makes it drift for a moment; spikes, poison and the level's
 // bounds kill it, and hazards kill it through IDead.
@@ -47,14 +48,14 @@ class EnemyMovement final : public Behaviour, public IDead, public CollisionHand
   bool isStartGame = false;
   Vector2 firstDirection;  // the launch direction, set by the hive
   bool isPushback = false;
-  // Bumps toward the next re-plan; a bee reused from the pool keeps its count.
+  // Bumps toward the next re-plan; counted afresh each time the pool hands the bee out.
   int countingCollideWithObstacle = 0;
   // The bee has passed through a teleport: it no longer looks for one.
   bool isGoHoleBlack = false;
   // The pending end of a drift.
   Tween t;
 
-  // Aims at a random character; not in play yet.
+  // Aims at a random character, with no bumps counted; not in play yet.
   void Init();
   // In play: the launch path is asked for.
   void Active();
@@ -94,8 +95,13 @@ class EnemyMovement final : public Behaviour, public IDead, public CollisionHand
   Routine WaitForScanNewPath();
   Vector2 position() const;
 
+  // Whether a rescan since the path was found has blocked the rest of its way.
+  bool PathBlockedByRescan();
+
   // Claimed from the scene's path pool until the next path arrives or the bee goes away.
   Path* path_ = nullptr;
+  // The graph's scan the bee last checked its path against.
+  int checkedScan_ = 0;
 };
 
 }  // namespace ink

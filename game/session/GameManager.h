@@ -88,6 +88,8 @@ class GameManager final : public Singleton<GameManager> {
   int AssetNumberFor(int pLevel) const;
   // The three-star length the ink meter gets for the level just loaded.
   float ThreeStarLengthFor(int pLevel) const;
+  // The bees' path graph: the one set on the session, else the scene's; null without one.
+  GridGraph* Graph() const;
   // Rescans the path graph; whether it is being rescanned now.
   void RescanGraph();
   bool IsGraphScanning() const;
@@ -117,7 +119,6 @@ class GameManager final : public Singleton<GameManager> {
   void ShowPlayScreenAlone();
   void DestroyCurrentLevel();
   LevelManager* InstantiateLevel(int assetNumber);
-  GridGraph* Graph() const;
 
   int coinsAtStart_ = 0;
   int lastCoinClaim_ = 0;

@@ -58,9 +58,13 @@ INSTANTIATE_TEST_SUITE_P(Shipped, LevelsTest, ::testing::ValuesIn(kLevels),
                            return name.substr(0, name.find('.'));
                          });
 
-TEST(LevelsLossTest, ALineThatShieldsNobodyLosesToTheBees) {
+// Level 1 played by a line that does not keep the bees off: drawn away from the character, or a
+// straight stick that falls onto it and leaves a bee's way in under either end.
+class LevelsLossTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(LevelsLossTest, TheBeesStingTheCharacter) {
   test::GameRun run;
-  run.Play("levels/no_line.json", {"--ads", "nofill"});
+  run.Play(std::string("levels/") + GetParam(), {"--ads", "nofill"});
   ASSERT_FALSE(run.report().is_discarded());
   const nlohmann::json* death = run.Event("Level_Die_1");
   ASSERT_NE(death, nullptr) << run.report()["events"].dump();
@@ -68,6 +72,12 @@ TEST(LevelsLossTest, ALineThatShieldsNobodyLosesToTheBees) {
   EXPECT_EQ(run.prefs()["LEVEL"], 1);
   EXPECT_EQ(run.report()["panels"].back(), "UiLose");
 }
+
+INSTANTIATE_TEST_SUITE_P(Level1, LevelsLossTest, ::testing::Values("no_line.json", "flat_stick.json"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           return name.substr(0, name.find('.'));
+                         });
 
 }  // namespace
 }  // namespace ink

@@ -86,6 +86,28 @@ TEST_F(GridGraphTest, WallSplitsTheAreasUntilAGapJoinsThem) {
   EXPECT_TRUE(graph.IsPathPossible(left, right)) << "nodes taken before a rescan are judged by the new areas";
 }
 
+TEST_F(GridGraphTest, StraightLinesAreJudgedByTheLastScanAndEveryScanThatSucceedsIsCounted) {
+  GridGraph& graph = MakeGraph(40, 40);
+  EXPECT_FALSE(graph.IsLineWalkable({-3, 1}, {3, 1})) << "nothing is walkable before a scan";
+  ASSERT_TRUE(graph.Scan());
+  EXPECT_EQ(graph.scanCount(), 1);
+  EXPECT_TRUE(graph.IsLineWalkable({-3, 1}, {3, 2}));
+
+  int wall = obstacles.Polyline({{0, -6}, {0, 6}}, 0.2f);
+  EXPECT_TRUE(graph.IsLineWalkable({-3, 1}, {3, 2})) << "the wall is not scanned yet";
+  ASSERT_TRUE(graph.Scan());
+  EXPECT_EQ(graph.scanCount(), 2);
+  EXPECT_FALSE(graph.IsLineWalkable({-3, 1}, {3, 2}));
+  EXPECT_TRUE(graph.IsLineWalkable({-3, 1}, {-1, -4}));
+  EXPECT_TRUE(graph.IsLineWalkable({0.05f, 1}, {2, 1})) << "from inside the wall, its nearest walkable node";
+
+  obstacles.Move(wall, {0, 8});
+  graph.width = 0;
+  LogCapture log;
+  EXPECT_FALSE(graph.Scan());
+  EXPECT_EQ(graph.scanCount(), 2) << "a refused scan is not counted";
+}
+
 TEST_F(GridGraphTest, DiagonalStepsNeverCutBetweenTwoBlockedCorners) {
   // Nodes of size 1 from -5 to 5; tiny discs block exactly the nodes of the main diagonal.
   GridGraph& graph = MakeGraph(10, 10, 1.0f, 0.0f);

@@ -107,6 +107,93 @@ TEST_F(BeeTest, BumpsPauseSteeringForATenthOfARealSecondAndEverySecondOneReplans
   Time::SetTimeScale(1.0f);
 }
 
+// A wall of the level's geometry across the whole grid, with one opening `width` wide whose
+// middle lies `at` along the wall; the bees' graph must join the two sides exactly when the
+// opening is one a bee fits through with room to spare.
+TEST_F(BeeTest, TheBeesGraphOpensEveryGapABeeFitsThroughWithRoomToSpareWhereverItLies) {
+  Start(1);
+  const float body = 2.0f * Bee(0).GetComponent<CircleCollider2D>()->radius();
+  struct Case {
+    float bodies;
+    bool open;
+  };
+  for (Case c : {Case{1.2f, true}, Case{1.5f, true}, Case{0.5f, false}}) {
+    for (bool across : {false, true}) {  // a floor to fly up through, or a wall to fly across
+      for (float at = 0.0f; at < 0.26f; at += 0.05f) {
+        float width = c.bodies * body;
+        float lo = at - width * 0.5f, hi = at + width * 0.5f;
+        Vector2 size(0.4f, 30.0f);
+        Vector2 below(0.0f, lo - 15.0f), above(0.0f, hi + 15.0f);
+        if (!across) {
+          std::swap(size.x, size.y);
+          below = {lo - 15.0f, 1.0f};
+          above = {hi + 15.0f, 1.0f};
+        }
+        std::vector<GameObject*> wall;
+        for (Vector2 p : {below, above}) {
+          GameObject& piece = scene().CreateGameObject("Wall");
+          piece.SetLayer(GameLayers::MAP);
+          piece.transform().SetPosition(across ? Vector2(1.0f, p.y) : p);
+          piece.AddComponent<BoxCollider2D>().SetSize(size);
+          wall.push_back(&piece);
+        }
+        Step();
+        game->RescanGraph();
+        Vector2 one = across ? Vector2(-2.0f, at) : Vector2(at, -2.0f);
+        Vector2 other = across ? Vector2(4.0f, at) : Vector2(at, 4.0f);
+        EXPECT_EQ(game->IsPathAvailable(one, other), c.open)
+            << width << " wide (" << c.bodies << " bees) " << (across ? "in a wall" : "in a floor") << " at " << at;
+        for (GameObject* piece : wall) scene().Destroy(*piece);
+        Step();
+      }
+    }
+  }
+}
+
+TEST_F(BeeTest, ARescanThatBlocksTheWayAheadMakesABeeReplanAndOneThatLeavesItOpenDoesNot) {
+  Start(1);
+  EnemyMovement& bee = Bee(0);
+  // On its way to the character with a long leg still ahead, far from anything it could bump.
+  auto legAhead = [&] {
+    Vector2 character = Character().transform().position().xy();
+    return bee.path() && Vector2::Distance(bee.path()->endPoint, character) < 0.5f && !bee.isPushback &&
+           bee.currentWaypoint < static_cast<int>(bee.currentPath.size()) &&
+           Vector2::Distance(At(bee), bee.currentPath[static_cast<size_t>(bee.currentWaypoint)].xy()) > 2.0f;
+  };
+  for (int frame = 0; frame < 120 && !legAhead(); ++frame) Step();
+  ASSERT_TRUE(legAhead()) << "the bee never set off for the character";
+  const Path* held = bee.path();
+
+  auto wallAt = [&](Vector2 at) {
+    GameObject& wall = scene().CreateGameObject("Fallen line");
+    wall.SetLayer(GameLayers::LINE);
+    wall.transform().SetPosition(at);
+    wall.AddComponent<BoxCollider2D>().SetSize({0.6f, 0.6f});
+  };
+  wallAt({5.5f, 8.5f});  // nowhere near the way
+  game->RescanGraph();
+  Step(2);
+  EXPECT_EQ(bee.path(), held) << "the way ahead is still open";
+  ASSERT_TRUE(legAhead());
+
+  Vector2 ahead = bee.currentPath[static_cast<size_t>(bee.currentWaypoint)].xy() - At(bee);
+  wallAt(At(bee) + ahead.normalized() * 1.2f);
+  game->RescanGraph();
+  Step(2);
+  EXPECT_NE(bee.path(), held) << "a new way around what now lies across the old one";
+}
+
+TEST_F(BeeTest, ABeeHandedOutAgainByThePoolCountsItsBumpsAfresh) {
+  Start(1);
+  GameObject* first = &Bee(0).gameObject();
+  Bee(0).countingCollideWithObstacle = 1;  // one bump short of a re-plan when the level ends
+  scene().Destroy(game->current->gameObject());
+  pools->RePool();
+  Start(1);
+  ASSERT_EQ(&Bee(0).gameObject(), first) << "the same pooled bee";
+  EXPECT_EQ(Bee(0).countingCollideWithObstacle, 0);
+}
+
 TEST_F(BeeTest, SpikesKillABeeInAPuffWithABangButNotUnderAPopup) {
   Level(fmt::format(R"([{}, {{"template": "Templates/Spikes", "position": [3, -4]}},
                         {{"template": "Templates/Hive", "position": [-3, 6],
