@@ -81,5 +81,26 @@ TEST_F(StartScreenTest, NextAfterTheLastLevelWithAFileLeadsHomeWithAMessage) {
   EXPECT_FALSE(game().current);
 }
 
+TEST_F(StartScreenTest, TheLastLevelOfAModeShowsTheAllLevelsNoticeInsteadOfLoadingOn) {
+  SLSystem::SetPLevel(55);
+  SLSystem::SetLevelCurrentMode(GameMode::HALLOWEEN, 50);
+  game().gameMode = GameMode::HALLOWEEN;
+  Play(50);
+  LogCapture log;
+  game().StartGame();
+  game().OnClockEnd();
+  StepSeconds(1.4f);
+  WinContinuation::Continue();
+  Step(2);
+  EXPECT_EQ(SLSystem::GetLevelCurrentMode(GameMode::HALLOWEEN), 51);
+  EXPECT_TRUE(Shown(*hub().unlockAllLevelPopup));
+  EXPECT_EQ(game().pLevelCurrent, 50);
+  EXPECT_TRUE(log.texts(LogLevel::Error).empty());
+  hub().unlockAllLevelPopup->OkOnClick();
+  Step(2);
+  EXPECT_EQ(game().gameMode, GameMode::NORMAL) << "the notice leads back to the normal mode";
+  EXPECT_EQ(game().pLevelCurrent, 55) << "at its reached level";
+}
+
 }  // namespace
 }  // namespace ink
