@@ -74,6 +74,7 @@ TEST_F(StartScreenTest, NextAfterTheLastLevelWithAFileLeadsHomeWithAMessage) {
   EXPECT_EQ(log.texts(LogLevel::Error).size(), 1u);
 
   // Play from home asks for the same level: the same message, and home again.
+  ASSERT_FALSE(MessagePool::Instance()->popups().empty());
   MessagePool::Instance()->popups().back()->OkOnClick();
   start().PlayOnClicked();
   Step(2);

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -57,6 +59,14 @@ TEST_F(WinFlowTest, AFirstThreeStarWinPaysAtOnceAndShowsTheWinScreen) {
   EXPECT_FALSE(Shown(offer()));
   EXPECT_EQ(Stack(), (std::vector<std::string>{"UiStart", "UiGameplay", "UiWin"}));
   EXPECT_EQ(Claim(), "x30");
+}
+
+TEST_F(WinFlowTest, AWinOverAFullPurseKeepsItFull) {
+  SLSystem::SetPCoin(std::numeric_limits<int>::max());
+  WinWith(3);
+  EXPECT_EQ(SLSystem::pCoin(), std::numeric_limits<int>::max());
+  EXPECT_EQ(PlayerPrefs::GetInt("COIN"), std::numeric_limits<int>::max()) << "never a negative balance saved";
+  EXPECT_TRUE(Shown(win()));
 }
 
 TEST_F(WinFlowTest, AWinBelowThreeStarsOffersThemOverTheWinScreenWithItsCoinsAlreadyPaid) {
