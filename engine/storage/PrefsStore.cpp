@@ -99,6 +99,7 @@ int PrefsStore::LoadAll(sqlite3* db) {
 
 void PrefsStore::Close() {
   if (batchDepth_ > 0) {
+    // Closed inside a batch: what it wrote so far is kept, as the values in memory say.
     batchDepth_ = 1;
     EndBatch();
   }
