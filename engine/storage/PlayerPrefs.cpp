@@ -25,6 +25,10 @@ T Read(std::string_view key, T defaultValue) {
 
 PrefsStore& PlayerPrefs::Store() { return *Current(); }
 
+PlayerPrefs::Batch::Batch() { Store().BeginBatch(); }
+
+PlayerPrefs::Batch::~Batch() { Store().EndBatch(); }
+
 void PlayerPrefs::Open(const std::filesystem::path& dataDir) {
   Current().reset();  // close the old file before the new one opens (it may be the same)
   Current() = std::make_unique<PrefsStore>(dataDir / kFileName);

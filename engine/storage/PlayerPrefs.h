@@ -12,7 +12,7 @@ namespace ink {
 class PrefsStore;
 
 // The game's persistent key-value store (integers, floats and strings under string keys), kept in
-// "prefs.db" in the data folder. Every Set is on disk when it returns.
+// "prefs.db" in the data folder. Every Set is on disk when it returns, except inside a Batch.
 //
 // Type rule: a value is read back only as the type it was written with. Reading it as another
 // type answers the default, as if the key were absent, while HasKey still answers true.
@@ -20,6 +20,17 @@ class PrefsStore;
 class PlayerPrefs {
  public:
   static constexpr const char* kFileName = "prefs.db";
+
+  // While a Batch lives, writes read back at once but reach the disk together when the outermost
+  // Batch ends: a process killed before then keeps none of them, one killed after keeps all.
+  // Batches nest; a store opened or closed meanwhile ends the batch of the store it replaces.
+  class Batch {
+   public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+  };
 
   // Opens the store in `dataDir` (created if missing), replacing any store open before.
   static void Open(const std::filesystem::path& dataDir);

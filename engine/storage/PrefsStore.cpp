@@ -52,7 +52,7 @@ int PrefsStore::Open() {
   // The first statement fails with SQLITE_NOTADB on a file that is not a database.
   const char* setup[] = {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", kSchema};
   for (const char* sql : setup) {
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) return sqlite3_errcode(db_);
+    if (!Exec(sql)) return sqlite3_errcode(db_);
   }
   const char* upsert =
       "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3)"
@@ -98,6 +98,11 @@ int PrefsStore::LoadAll(sqlite3* db) {
 }
 
 void PrefsStore::Close() {
+  if (batchDepth_ > 0) {
+    // Closed inside a batch: what it wrote so far is kept, as the values in memory say.
+    batchDepth_ = 1;
+    EndBatch();
+  }
   sqlite3_finalize(upsert_);
   sqlite3_finalize(remove_);
   upsert_ = remove_ = nullptr;
@@ -129,7 +134,26 @@ bool PrefsStore::MoveAside() {
 }
 
 void PrefsStore::WriteFailed(const char* what) {
+  if (batchDepth_ > 0) batchFailed_ = true;
   Log::Error("saved data: {} failed ({}); the value is kept for this run only", what, sqlite3_errmsg(db_));
+}
+
+bool PrefsStore::Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+void PrefsStore::BeginBatch() {
+  if (batchDepth_++ > 0 || !db_) return;
+  batchFailed_ = false;
+  if (!Exec("BEGIN IMMEDIATE")) WriteFailed("starting a batch of changes");
+}
+
+void PrefsStore::EndBatch() {
+  if (batchDepth_ == 0 || --batchDepth_ > 0 || !db_) return;
+  if (sqlite3_get_autocommit(db_)) return;  // the batch never started, or SQLite ended it after a failure
+  if (batchFailed_ || !Exec("COMMIT")) {
+    // All or nothing on disk: a change that did not reach the file takes its companions back.
+    Log::Error("saved data: a batch of changes was not saved ({}); it is kept for this run only", sqlite3_errmsg(db_));
+    Exec("ROLLBACK");
+  }
 }
 
 std::optional<PrefValue> PrefsStore::Get(std::string_view key) const {
@@ -177,7 +201,7 @@ void PrefsStore::Delete(std::string_view key) {
 
 void PrefsStore::DeleteAll() {
   values_.clear();
-  if (db_ && sqlite3_exec(db_, "DELETE FROM prefs", nullptr, nullptr, nullptr) != SQLITE_OK) {
+  if (db_ && !Exec("DELETE FROM prefs")) {
     WriteFailed("deleting every key");
   }
 }

@@ -1,5 +1,7 @@
 #include "game/progress/SLSystem.h"
 
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "engine/core/WallClock.h"
@@ -46,6 +48,21 @@ void SLSystem::SetVibrate(bool on) {
 void SLSystem::SetPCoin(int value) {
   coin = value;
   PlayerPrefs::SetInt(COIN, value);
+}
+
+int SLSystem::CoinSum(int balance, int coins) {
+  int sum = 0;
+  if (!__builtin_add_overflow(balance, coins, &sum)) return sum;
+  return coins > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
+
+void SLSystem::AddCoins(int coins) { SetPCoin(CoinSum(coin, coins)); }
+
+void SLSystem::SaveWin(GameMode mode, int pLevel, int star, int coins, bool advance) {
+  PlayerPrefs::Batch batch;
+  if (advance && pLevel == GetLevelCurrentMode(mode)) SetLevelCurrentMode(mode, pLevel + 1);
+  if (star > GetStarInLevel(pLevel, mode)) SetStarInLevel(pLevel, star, mode);
+  if (coins != 0) AddCoins(coins);
 }
 
 int SLSystem::GetLevelCurrentMode(GameMode mode) {

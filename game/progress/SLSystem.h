@@ -46,12 +46,20 @@ class SLSystem {
   // The coin balance.
   static int pCoin() { return coin; }
   static void SetPCoin(int value);
+  // Adds `coins` (negative takes them away) to the balance; the sum saturates at the int range.
+  static void AddCoins(int coins);
+  // `balance` + `coins`, saturating at the int range: every coin sum goes through it.
+  static int CoinSum(int balance, int coins);
 
   static int GetLevelCurrentMode(GameMode mode);
   static void SetLevelCurrentMode(GameMode mode, int pLevel);
   static int GetStarInLevel(int pLevel, GameMode mode);
   // Writes the stars as given; callers decide whether they improve.
   static void SetStarInLevel(int pLevel, int star, GameMode mode);
+  // A won or skipped level, in one transaction so that a kill keeps all of it or none: the reached
+  // level of `mode` moves past `pLevel` when `advance` and `pLevel` is the frontier; the level's
+  // stars rise to `star` (a saved count never goes down); `coins` are added.
+  static void SaveWin(GameMode mode, int pLevel, int star, int coins, bool advance);
   static bool IsPassLevel(int level, GameMode mode);
   static bool IsPassLevelMode(GameMode mode, int level);
   // The hint mark is shared by both modes.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/PrefabLoader.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
@@ -63,7 +64,15 @@ void GameManager::Start() {
   } else {
     dataLevel.Generate();
   }
-  if (startAtReachedLevel) LoadLevel(levelEditor ? 1 : SLSystem::GetLevelCurrentMode(gameMode), true, false);
+  if (!startAtReachedLevel) return;
+  int reached = levelEditor ? 1 : SLSystem::GetLevelCurrentMode(gameMode);
+  if (levelEditor || LevelExists(reached)) {
+    LoadLevel(reached, true, false);
+  } else {
+    // Every shipped level is won: nothing to play until more levels come.
+    Log::Info("level {} has no file yet; the game opens without a level", reached);
+    eventLevelUnavailable.Raise(reached, false);
+  }
 }
 
 void GameManager::LoadLevel(int pLevel, bool canRandom, bool isReplay) {
@@ -83,6 +92,11 @@ int GameManager::AssetNumberFor(int pLevel) const {
     return pLevel;
   }
   return dataLevel.levelIndex[index];
+}
+
+bool GameManager::LevelExists(int pLevel) const {
+  int level = std::clamp(pLevel, 1, GameConfig::TOTAL_LEVEL());
+  return Resources::Exists(LevelPaths::Level(AssetNumberFor(level), gameMode));
 }
 
 float GameManager::ThreeStarLengthFor(int pLevel) const {
@@ -123,12 +137,15 @@ Routine GameManager::LoadLevelIE(int pLevel, bool canRandom, bool isReplay) {
     level = Random::Range(1, GameConfig::TOTAL_LEVEL() + 1);
   }
   int asset = AssetNumberFor(level);
+  LevelManager* next = InstantiateLevel(asset);
+  if (!next) {
+    eventLevelUnavailable.Raise(level, true);
+    co_return;
+  }
+  Ref<LevelManager> nextRef(next);
   if (!levelEditor) {
     FireBaseManager::Send(fmt::format("Level_{}_{}", ToInt(gameMode) + 1, FireBaseManager::GetLevel(level)));
   }
-  LevelManager* next = InstantiateLevel(asset);
-  if (!next) co_return;
-  Ref<LevelManager> nextRef(next);
 
   if (PoolingSystem* pools = PoolingSystem::Instance()) pools->RePool();
   DestroyCurrentLevel();
@@ -199,9 +216,7 @@ void GameManager::OnClockEnd() {
     sound->PlaySfx(sound->sfxWinLose, sound->tickWin);
   }
   state = STATE::ENDGAME;
-  if (!levelEditor && pLevelCurrent == SLSystem::GetLevelCurrentMode(gameMode)) {
-    SLSystem::SetLevelCurrentMode(gameMode, pLevelCurrent + 1);
-  }
+  SaveWin();
   SoundManager::updateSoundEvent.Raise(false);
   if (LevelManager* level = current.get()) level->SetWinGame();
   EndGame();
@@ -229,14 +244,20 @@ int GameManager::GetStarCurrent() const {
   return hud ? hud->GetStarCurrent() : 3;
 }
 
+void GameManager::SaveWin() {
+  // Saved the moment the win is decided and in one piece, so that leaving or a kill before the
+  // settlement neither loses nor splits it; the win screens only show what was paid.
+  lastStar_ = GetStarCurrent();
+  lastCoinClaim_ = WinSettlement::For(lastStar_, SLSystem::GetStarInLevel(pLevelCurrent, gameMode)).coinClaim;
+  SLSystem::SaveWin(gameMode, pLevelCurrent, lastStar_, lastCoinClaim_, !levelEditor);
+}
+
 void GameManager::SettleWin() {
   isFinishWin = true;
   ScreenAds::ShowInterstitialOrConsent();
-  int star = GetStarCurrent();
-  lastCoinClaim_ = SaveWinStars(star);
   // No skin unlocks by level yet (there is no skin catalogue), so the win flow follows at once.
   if (auto* screens = UiController::Instance()) {
-    screens->LoadWin(coinsAtStart_, pLevelCurrent, lastCoinClaim_, star, false, false,
+    screens->LoadWin(coinsAtStart_, pLevelCurrent, lastCoinClaim_, lastStar_, false, false,
                      [] {
                        if (auto* hub = UiController::Instance()) hub->ShowWinScreen();
                      },
@@ -265,19 +286,7 @@ void GameManager::LoseGame() {
 
 void GameManager::WinGame() { Log::Info("WIn Game"); }
 
-void GameManager::SaveCoinAndStar() {
-  if (!isFinishGame || isFinishWin) return;
-  SLSystem::SetPCoin(SLSystem::pCoin() + SaveWinStars(GetStarCurrent()));
-}
-
-int GameManager::SaveWinStars(int star) {
-  WinSettlement settlement = WinSettlement::For(star, SLSystem::GetStarInLevel(pLevelCurrent, gameMode));
-  if (settlement.saveStars) SLSystem::SetStarInLevel(pLevelCurrent, star, gameMode);
-  return settlement.coinClaim;
-}
-
 void GameManager::Replay() {
-  SaveCoinAndStar();
   StopAllCoroutines();
   popupAddedGame = 0;
   ShowPlayScreenAlone();
@@ -286,8 +295,8 @@ void GameManager::Replay() {
 
 void GameManager::NextLevel() {
   if (auto* sound = SoundManager::Instance()) sound->FadeAudio(sound->bgmMusic, 1.0f);
-  ++pLevelCurrent;
-  StartCoroutine(LoadLevelIE(pLevelCurrent, true, false));
+  // The level moves on only once the next one has loaded: one that cannot be leaves it here.
+  StartCoroutine(LoadLevelIE(pLevelCurrent + 1, true, false));
 }
 
 void GameManager::ClearGame() {
@@ -301,7 +310,6 @@ void GameManager::ClearGame() {
 }
 
 void GameManager::ClearGameToJoinOtherMode() {
-  SaveCoinAndStar();
   StopAllCoroutines();
   popupAddedGame = 0;
   ShowPlayScreenAlone();

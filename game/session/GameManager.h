@@ -55,6 +55,10 @@ class GameManager final : public Singleton<GameManager> {
 
   // Raised after the current skin changed; character views re-dress.
   static inline Event<> eventChanged;
+  // Raised when a level cannot be played (its file is missing or refused), with its number and
+  // whether the player asked for it (false when start-up finds the reached level missing). The
+  // game stays as it was; the screens decide where the player goes.
+  static inline Event<int, bool> eventLevelUnavailable;
 
   STATE State() const { return state; }
   void SetGameMode(GameMode mode) { gameMode = mode; }
@@ -74,15 +78,16 @@ class GameManager final : public Singleton<GameManager> {
   void Replay();
   void ClearGame();
   void ClearGameToJoinOtherMode();
-  void SaveCoinAndStar();
   // The clock's end with every character alive: the level is won.
   void OnClockEnd();
   void ShowHint();
   void LogEventDie(DieReason reason);
   // The stars the ink left is worth now, 1 to 3.
   int GetStarCurrent() const;
-  // What the settlement of a win saved and paid, for the win screens.
+  // What the last win saved and paid, for the win screens.
   int lastCoinClaim() const { return lastCoinClaim_; }
+  // Whether the level of that number has a file to load in the current mode.
+  bool LevelExists(int pLevel) const;
 
   // Which asset a level number plays, after the level-order table (NORMAL only).
   int AssetNumberFor(int pLevel) const;
@@ -112,15 +117,16 @@ class GameManager final : public Singleton<GameManager> {
  private:
   Routine LoadLevelIE(int pLevel, bool canRandom, bool isReplay);
   Routine WaitForAction(float time, std::function<void()> action);
+  // Saves the win whole: the reached level, the stars and the coins they pay.
+  void SaveWin();
   void SettleWin();
-  // Saves `star` for the level when the win rule keeps it; answers the coins the win pays.
-  int SaveWinStars(int star);
   // Empties the popup stack and shows the play screen, for a level (re)started from a popup.
   void ShowPlayScreenAlone();
   void DestroyCurrentLevel();
   LevelManager* InstantiateLevel(int assetNumber);
 
   int coinsAtStart_ = 0;
+  int lastStar_ = 3;
   int lastCoinClaim_ = 0;
 };
 

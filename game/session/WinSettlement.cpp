@@ -5,11 +5,11 @@
 namespace ink {
 
 WinSettlement WinSettlement::For(int stars, int savedStars) {
-  if (savedStars == 0) return {true, GameConfig::GetCoinEndGame(stars)};
+  if (savedStars == 0) return {GameConfig::GetCoinEndGame(stars)};
   if ((savedStars == 1 || savedStars == 2) && savedStars < stars) {
-    return {true, GameConfig::GetCoinEndGame(stars) - GameConfig::GetCoinEndGame(savedStars)};
+    return {GameConfig::GetCoinEndGame(stars) - GameConfig::GetCoinEndGame(savedStars)};
   }
-  return {false, 0};
+  return {0};
 }
 
 }  // namespace ink

@@ -2,11 +2,10 @@
 
 namespace ink {
 
-// What a won level pays and saves: a first win saves the stars and pays their coins; a better
-// result than a saved one or two stars saves it and pays only the improvement; anything else
-// saves nothing and pays nothing.
+// What a won level pays: a first win pays the coins of its stars; a better result than a saved
+// one or two stars pays only the improvement; anything else pays nothing. (The stars themselves
+// are saved whenever they beat the saved ones.)
 struct WinSettlement {
-  bool saveStars = false;
   int coinClaim = 0;
 
   static WinSettlement For(int stars, int savedStars);

@@ -7,7 +7,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
 #include "game/presentation/SoundManager.h"
-#include "game/progress/SLSystem.h"
 #include "game/services/FireBaseManager.h"
 #include "game/session/GameManager.h"
 #include "game/ui/ScreenAds.h"
@@ -92,7 +91,7 @@ void UiCollectThreeStars::Claim3StarsOnClicked() {
     int level = game ? game->pLevelCurrent : 0;
     FireBaseManager::Send(fmt::format("GET_FULL_STAR_{}", FireBaseManager::GetLevel(level)));
     offer->DisableAllButton();
-    if (game) SLSystem::SetStarInLevel(level, 3, game->gameMode);
+    // The action saves the three stars together with the coins they bring.
     Click();
     if (auto action = offer->claim3StarAction) action();
   });

@@ -11,8 +11,9 @@
 #include "game/presentation/ThemeHandleEventManager.h"
 #include "game/progress/SLSystem.h"
 #include "game/services/FireBaseManager.h"
-#include "game/session/GameConfig.h"
 #include "game/session/GameManager.h"
+#include "game/session/MessagePool.h"
+#include "game/session/WinSettlement.h"
 #include "game/ui/RateMessage.h"
 #include "game/ui/ScreenAds.h"
 #include "game/ui/UiCollectThreeStars.h"
@@ -31,6 +32,25 @@ void ShowWinOfHub() {
 }
 
 }  // namespace
+
+void UiController::Awake() {
+  Singleton::Awake();
+  levelUnavailableSubscription_ = GameManager::eventLevelUnavailable.Subscribe(OnLevelUnavailable);
+}
+
+void UiController::OnDestroy() {
+  GameManager::eventLevelUnavailable.Unsubscribe(levelUnavailableSubscription_);
+  Singleton::OnDestroy();
+}
+
+void UiController::OnLevelUnavailable(int level, bool asked) {
+  // Never an empty field: whatever was on screen goes, the won levels stay won.
+  GoHome(false);
+  if (!asked) return;
+  if (auto* messages = MessagePool::Instance()) {
+    messages->RequestMessage(fmt::format("LEVEL {}\ncould not be opened", level), {});
+  }
+}
 
 void UiController::ShowPanel(UiPanel& panel, bool active) {
   if (auto* panels = UiPanelController::Instance()) panels->PushPanel(panel);
@@ -136,8 +156,6 @@ void UiController::LoadWin(int pCoin, int pLevel, int coinClaim, int star, bool 
   unlockNewSkinIsLater = unlockNewSkinIsCheckIt = false;
   UiWin* win = winUi.get();
   if (star == 3) {
-    SLSystem::SetStarInLevel(pLevel, 3, mode);
-    SLSystem::SetPCoin(SLSystem::pCoin() + coinClaim);
     if (offerHalloween) {
       ShowPopupUnlockModeHalloween(pCoin, pLevel, coinClaim, 3, isSkip, isShowPopupUnlock, isShowWinNow, coroutine);
       return;
@@ -146,8 +164,6 @@ void UiController::LoadWin(int pCoin, int pLevel, int coinClaim, int star, bool 
     if (win) win->LoadWin(pCoin, pLevel, coinClaim, 3, isSkip);
     if (isShowPopupUnlock && !isShowWinNow) return;
   } else if (isSkip) {
-    SLSystem::SetPCoin(SLSystem::pCoin() + kSkipCoins);
-    if (SLSystem::GetStarInLevel(pLevel, mode) == 0) SLSystem::SetStarInLevel(pLevel, kSkipStars, mode);
     if (offerHalloween) {
       ShowPopupUnlockModeHalloween(pCoin, pLevel, kSkipCoins, kSkipStars, isSkip, isShowPopupUnlock, isShowWinNow,
                                    coroutine);
@@ -157,7 +173,7 @@ void UiController::LoadWin(int pCoin, int pLevel, int coinClaim, int star, bool 
     if (win) win->LoadWin(pCoin, pLevel, kSkipCoins, kSkipStars, isSkip);
     if (isShowPopupUnlock) return;
   } else if (SLSystem::GetStarInLevel(pLevel, mode) != 3) {
-    // The offer's answers carry on; nothing is added until then.
+    // The offer's answers carry on.
     OfferThreeStars(pCoin, pLevel, coinClaim, star, isSkip, isShowPopupUnlock, isShowWinNow);
     return;
   } else {
@@ -181,20 +197,22 @@ void UiController::OfferThreeStars(int pCoin, int pLevel, int coinClaim, int sta
     GameManager* game = GameManager::Instance();
     return game ? game->gameMode : GameMode::NORMAL;
   };
+  // The win and its claim were saved before the offer opened: skip and replay keep them as they
+  // are, and collecting adds the three stars and what they are worth beyond the saved ones, together.
   offer->Init(
       star,
       [=] {
-        SLSystem::SetPCoin(SLSystem::pCoin() + GameConfig::COIN_ENDGAME_3);
-        SLSystem::SetStarInLevel(pLevel, 3, mode());
-        if (self) self->AfterOffer(pCoin, pLevel, GameConfig::COIN_ENDGAME_3, 3, isSkip, isShowPopupUnlock, isShowWinNow);
+        int extra = WinSettlement::For(3, SLSystem::GetStarInLevel(pLevel, mode())).coinClaim;
+        SLSystem::SaveWin(mode(), pLevel, 3, extra, false);
+        if (self) {
+          self->AfterOffer(pCoin, pLevel, SLSystem::CoinSum(coinClaim, extra), 3, isSkip, isShowPopupUnlock,
+                           isShowWinNow);
+        }
       },
       [=] {
-        SLSystem::SetStarInLevel(pLevel, star, mode());
-        SLSystem::SetPCoin(SLSystem::pCoin() + coinClaim);
         if (self) self->AfterOffer(pCoin, pLevel, coinClaim, star, isSkip, isShowPopupUnlock, isShowWinNow);
       },
-      [=] {
-        SLSystem::SetStarInLevel(pLevel, star, mode());
+      [] {
         Log::Info("Replay Clicked");
         if (auto* sound = SoundManager::Instance()) sound->Click();
         if (GameManager* game = GameManager::Instance()) game->Replay();
@@ -229,9 +247,7 @@ void UiController::SkipLevel() {
       fmt::format("Level_Skip_{}_{}", ToInt(game->gameMode) + 1, FireBaseManager::GetLevel(game->pLevelCurrent)));
   int coins = SLSystem::pCoin();
   Log::Info("Skip Clicked");
-  if (game->pLevelCurrent == SLSystem::GetLevelCurrentMode(game->gameMode)) {
-    SLSystem::SetLevelCurrentMode(game->gameMode, game->pLevelCurrent + 1);
-  }
+  SLSystem::SaveWin(game->gameMode, game->pLevelCurrent, kSkipStars, kSkipCoins, true);
   LoadWin(coins, game->pLevelCurrent, kSkipCoins, kSkipStars, true, false, ShowWinOfHub, false);
 }
 

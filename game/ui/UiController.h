@@ -77,11 +77,12 @@ class UiController final : public Singleton<UiController> {
   void ShowRateUi();
   void PlayExtraParticle();
 
-  // What follows a won or skipped level, from the coin total `pCoin` before it: saves the stars
-  // and adds the claim (three stars, or a skip with its 5 coins), or first offers the missing
-  // stars, which add nothing until answered; a replay below three saved stars claims 0. The
-  // HALLOWEEN offer may come first. `coroutine` (normally ShowWinScreen) runs at the end unless
-  // a skin popup holds the screen back (`isShowPopupUnlock` without `isShowWinNow`).
+  // What follows a won or skipped level, from the coin total `pCoin` before it. The caller has
+  // saved the level and paid `coinClaim` already, so that no answer here can lose or repeat it:
+  // the win screen shows the claim, or the missing stars are offered first (collecting them pays
+  // what three stars are worth beyond the saved ones); a replay below three saved stars claims 0.
+  // The HALLOWEEN offer may come first. `coroutine` (normally ShowWinScreen) runs at the end
+  // unless a skin popup holds the screen back (`isShowPopupUnlock` without `isShowWinNow`).
   void LoadWin(int pCoin, int pLevel, int coinClaim, int star, bool isSkip, bool isShowPopupUnlock,
                std::function<void()> coroutine, bool isShowWinNow);
   // Passes the level being played after a granted skip ad: it counts as reached and won with one
@@ -94,7 +95,13 @@ class UiController final : public Singleton<UiController> {
   // Leaves the level for the reached level of the HALLOWEEN mode.
   void JoinHalloweenMode();
 
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
  private:
+  // A level that cannot be played: the start screen, with a message when the player asked for it.
+  static void OnLevelUnavailable(int level, bool asked);
   bool CanOfferHalloween() const;
   // The three-star offer over the waiting win screen, with its three answers.
   void OfferThreeStars(int pCoin, int pLevel, int coinClaim, int star, bool isSkip, bool isShowPopupUnlock,
@@ -102,6 +109,8 @@ class UiController final : public Singleton<UiController> {
   // An answer of the offer that keeps the level: `star` saved, `claim` shown on the win screen.
   void AfterOffer(int pCoin, int pLevel, int claim, int star, bool isSkip, bool isShowPopupUnlock, bool isShowWinNow);
   void PushWin();
+
+  int levelUnavailableSubscription_ = 0;
 };
 
 }  // namespace ink

@@ -56,8 +56,6 @@ void UiPause::BackOnClicked() {
 }
 
 void UiPause::HomeOnClicked() {
-  GameManager* game = GameManager::Instance();
-  if (game) game->SaveCoinAndStar();
   if (auto* sound = SoundManager::Instance()) sound->Click();
   Time::SetTimeScale(1.0f);
   UiController::GoHome(true);

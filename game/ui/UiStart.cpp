@@ -1,5 +1,7 @@
 #include "game/ui/UiStart.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/core/ComponentRegistry.h"
@@ -15,14 +17,17 @@ namespace ink {
 
 void UiStart::OnEnable() {
   UiPanel::OnEnable();
-  GameManager* game = GameManager::Instance();
-  GameMode mode = game ? game->gameMode : GameMode::NORMAL;
-  int reached = std::min(SLSystem::GetLevelCurrentMode(mode), GameConfig::GetTotalLevel(mode));
+  int reached = std::clamp(SLSystem::pLevel(), 1, GameConfig::GetTotalLevel(GameMode::NORMAL));
   if (ui::Text* text = levelText.get()) text->SetText(fmt::format("LEVEL {}", reached));
-  if (UiSliderMenu* stars = starSlider.get()) {
-    stars->Init(GameConfig::GetTotalStars(mode), 3 * GameConfig::GetTotalLevel(mode));
-  }
   if (UiCoinPanel* coins = coinPanel.get()) coins->UpdateTextCoin(SLSystem::pCoin());
+  StartCoroutine(ShowStars());
+}
+
+Routine UiStart::ShowStars() {
+  co_await NextFrame{};
+  if (UiSliderMenu* stars = starSlider.get()) {
+    stars->Init(GameConfig::GetTotalStars(GameMode::NORMAL), 3 * GameConfig::GetTotalLevel(GameMode::NORMAL));
+  }
 }
 
 void UiStart::PlayOnClicked() {
@@ -33,7 +38,9 @@ void UiStart::PlayOnClicked() {
   // The start screen stays at the bottom of the stack, hidden under play.
   gameObject().SetActive(false);
   if (auto* screens = UiController::Instance()) screens->ShowGameplay();
-  game->LoadLevel(SLSystem::GetLevelCurrentMode(game->gameMode), true, false);
+  // Home always plays the normal mode, whichever mode was played last.
+  game->gameMode = GameMode::NORMAL;
+  game->LoadLevel(SLSystem::pLevel(), true, false);
 }
 
 INK_REGISTER_COMPONENT(UiStart)

@@ -8,8 +8,8 @@ namespace ink {
 class UiCoinPanel;
 class UiSliderMenu;
 
-// The start screen, where "home" leads: the coins, the stars earned so far and one play button
-// that loads the reached level of the current mode.
+// The start screen, where "home" leads: the coins, the stars earned so far in the normal mode and
+// one play button that loads its reached level.
 class UiStart final : public UiPanel {
  public:
   Ref<ui::Text> levelText;
@@ -20,6 +20,10 @@ class UiStart final : public UiPanel {
 
  protected:
   void OnEnable() override;
+
+ private:
+  // Fills the stars bar once the screen's children are active (they wake after its own OnEnable).
+  Routine ShowStars();
 };
 
 }  // namespace ink

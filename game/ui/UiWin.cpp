@@ -1,6 +1,8 @@
 #include "game/ui/UiWin.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -310,8 +312,11 @@ void UiWin::OnClaimAd(bool granted, int multiplier) {
   Tweens::Scale(counter->transform(), 1.3f, 0.2f).OnComplete([self, multiplier] {
     UiWin* win = self.get();
     if (!win || !win->coinPanel) return;
-    SLSystem::SetPCoin(SLSystem::pCoin() + (multiplier - 1) * win->coinClaim);
-    win->coinClaim *= multiplier;
+    // The base claim was paid with the win; this adds the rest of the multiplied one, in one write.
+    int64_t multiplied = static_cast<int64_t>(win->coinClaim) * multiplier;
+    int total = static_cast<int>(std::min<int64_t>(multiplied, std::numeric_limits<int>::max()));
+    SLSystem::AddCoins(total - win->coinClaim);
+    win->coinClaim = total;
     if (ui::Text* text = win->coinClaimText.get()) text->SetText(fmt::format("x{}", win->coinClaim));
     Tweens::Scale(win->coinPanel->transform(), 1.0f, 0.1f).OnComplete([self] {
       // Whole coins per landing; the end shows the saved total whatever is left over.
@@ -335,7 +340,9 @@ void UiWin::FlyClaim(float perCoin) {
       *from, *to, kCoinBurstSeconds, kCoinFlightSeconds,
       [self, running, perCoin] {
         *running += perCoin;
-        if (self && self->coinPanel) self->coinPanel->UpdateTextCoin(self->pCoin + static_cast<int>(*running));
+        if (self && self->coinPanel) {
+          self->coinPanel->UpdateTextCoin(SLSystem::CoinSum(self->pCoin, static_cast<int>(*running)));
+        }
       },
       [self] {
         if (!self) return;

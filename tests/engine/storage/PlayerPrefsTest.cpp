@@ -56,19 +56,82 @@ TEST_F(PlayerPrefsTest, AValueReadsBackOnlyAsTheTypeItWasWrittenWith) {
   EXPECT_EQ(PlayerPrefs::GetString("i"), "now text");
 }
 
-TEST_F(PlayerPrefsTest, AWriteSurvivesTheProcessBeingKilledRightAfter) {
+[[noreturn]] void Die() {
+  kill(getpid(), SIGKILL);
+  _exit(1);  // never reached
+}
+
+// Forks a child that opens the store and runs `writes`, which kill it (Die); then opens the store
+// the next run finds.
+template <class Writes>
+void Killed(const std::filesystem::path& dir, Writes writes) {
   pid_t child = fork();
   if (child == 0) {
-    PlayerPrefs::Open(dir.path());
-    PlayerPrefs::SetInt("COIN", 345);
-    kill(getpid(), SIGKILL);
-    _exit(1);  // never reached
+    PlayerPrefs::Open(dir);
+    writes();
+    _exit(1);  // `writes` did not die
   }
   int status = 0;
   waitpid(child, &status, 0);
   ASSERT_TRUE(WIFSIGNALED(status));
-  PlayerPrefs::Open(dir.path());
+  PlayerPrefs::Open(dir);
+}
+
+TEST_F(PlayerPrefsTest, AWriteSurvivesTheProcessBeingKilledRightAfter) {
+  Killed(dir.path(), [] {
+    PlayerPrefs::SetInt("COIN", 345);
+    Die();
+  });
   EXPECT_EQ(PlayerPrefs::GetInt("COIN"), 345);
+}
+
+TEST_F(PlayerPrefsTest, ABatchReachesTheDiskWholeWhenItEndsAndNotAtAllBefore) {
+  Killed(dir.path(), [] {
+    PlayerPrefs::SetInt("COIN", 10);
+    PlayerPrefs::Batch batch;
+    PlayerPrefs::SetInt("LEVEL", 2);
+    {
+      PlayerPrefs::Batch inner;  // nested: it ends with the outer one
+      PlayerPrefs::SetInt("LEVEL_STAR_1", 3);
+    }
+    PlayerPrefs::SetInt("COIN", 40);
+    if (PlayerPrefs::GetInt("LEVEL_STAR_1") != 3) _exit(2);  // read back at once
+    Die();
+  });
+  EXPECT_EQ(PlayerPrefs::GetInt("COIN"), 10) << "killed inside the batch: none of it";
+  EXPECT_FALSE(PlayerPrefs::HasKey("LEVEL"));
+  EXPECT_FALSE(PlayerPrefs::HasKey("LEVEL_STAR_1"));
+  PlayerPrefs::Close();
+
+  Killed(dir.path(), [] {
+    {
+      PlayerPrefs::Batch batch;
+      PlayerPrefs::SetInt("LEVEL", 2);
+      PlayerPrefs::SetInt("LEVEL_STAR_1", 3);
+      PlayerPrefs::SetInt("COIN", 40);
+    }
+    Die();
+  });
+  EXPECT_EQ(PlayerPrefs::GetInt("LEVEL"), 2) << "killed after the batch ended: all of it";
+  EXPECT_EQ(PlayerPrefs::GetInt("LEVEL_STAR_1"), 3);
+  EXPECT_EQ(PlayerPrefs::GetInt("COIN"), 40);
+}
+
+TEST_F(PlayerPrefsTest, ClosingTheStoreInsideABatchSavesItAndTheBatchEndsHarmlessly) {
+  PlayerPrefs::Open(dir.path());
+  {
+    PlayerPrefs::Batch batch;
+    PlayerPrefs::SetInt("LEVEL", 7);
+    PlayerPrefs::Close();
+  }
+  PlayerPrefs::SetInt("in memory", 1);
+  PlayerPrefs::Open(dir.path());
+  EXPECT_EQ(PlayerPrefs::GetInt("LEVEL"), 7);
+  EXPECT_FALSE(PlayerPrefs::HasKey("in memory"));
+  PlayerPrefs::SetInt("COIN", 3);  // outside any batch again: on disk at once
+  PlayerPrefs::Close();
+  PlayerPrefs::Open(dir.path());
+  EXPECT_EQ(PlayerPrefs::GetInt("COIN"), 3);
 }
 
 TEST_F(PlayerPrefsTest, ACorruptFileIsMovedAsideAndAFreshStoreStarts) {

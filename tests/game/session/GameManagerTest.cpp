@@ -1,4 +1,7 @@
 #include <fstream>
+#include <limits>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -103,19 +106,19 @@ TEST_F(GameManagerTest, TheReviewIsAskedForOnceAtItsLevelOfNormalOnly) {
   EXPECT_TRUE(GameConfig::IsShowHintOnStartGame(5, GameMode::NORMAL));
 }
 
-TEST_F(GameManagerTest, WinningTheFrontierLevelMovesItOnAndAReplayBeforeTheSettlementStillPays) {
+TEST_F(GameManagerTest, AWinIsSavedWholeAtTheClocksEndAndLeavingBeforeTheSettlementKeepsIt) {
   Load(1);
+  int coins = SLSystem::pCoin();
   Game().StartGame();
   Game().OnClockEnd();
-  EXPECT_EQ(SLSystem::pLevel(), 2);
-  EXPECT_EQ(Game().State(), STATE::ENDGAME);
-  StepSeconds(1.0f);
-  int coins = SLSystem::pCoin();
-  Game().Replay();  // 1 s after the clock: the 1.3 s settlement has not run
+  EXPECT_EQ(SLSystem::pLevel(), 2) << "the reached level, the stars and the coins, at once";
   EXPECT_EQ(SLSystem::GetStarInLevel(1, GameMode::NORMAL), 3);
   EXPECT_EQ(SLSystem::pCoin(), coins + 30);
+  EXPECT_EQ(Game().State(), STATE::ENDGAME);
+  StepSeconds(1.0f);
+  Game().Replay();  // 1 s after the clock: the 1.3 s settlement has not run
   StepSeconds(2.0f);
-  EXPECT_EQ(SLSystem::pCoin(), coins + 30) << "the cancelled settlement pays nothing more";
+  EXPECT_EQ(SLSystem::pCoin(), coins + 30) << "nothing paid twice";
   EXPECT_EQ(SLSystem::pLevel(), 2) << "replaying an older level leaves the reached level";
 
   Game().StartGame();
@@ -123,21 +126,28 @@ TEST_F(GameManagerTest, WinningTheFrontierLevelMovesItOnAndAReplayBeforeTheSettl
   StepSeconds(1.5f);
   EXPECT_TRUE(Game().isFinishWin);
   EXPECT_EQ(Game().lastCoinClaim(), 0) << "already three stars";
-  Game().Replay();
   EXPECT_EQ(SLSystem::pCoin(), coins + 30);
+  EXPECT_EQ(SLSystem::pLevel(), 2);
+}
+
+TEST_F(GameManagerTest, CoinsSaturateAtTheTopOfTheirRange) {
+  SLSystem::SetPCoin(std::numeric_limits<int>::max() - 10);
+  Load(1);
+  Game().StartGame();
+  Game().OnClockEnd();
+  EXPECT_EQ(SLSystem::pCoin(), std::numeric_limits<int>::max());
+  EXPECT_EQ(PlayerPrefs::GetInt("COIN"), std::numeric_limits<int>::max());
+  EXPECT_EQ(SLSystem::CoinSum(std::numeric_limits<int>::min() + 1, -5), std::numeric_limits<int>::min());
+  EXPECT_EQ(SLSystem::CoinSum(100, -30), 70);
 }
 
 TEST(WinSettlementTest, OnlyTheImprovementIsPaid) {
   struct Case {
-    int stars, saved;
-    bool save;
-    int claim;
+    int stars, saved, claim;
   };
-  for (Case c : {Case{3, 0, true, 30}, {2, 0, true, 15}, {1, 0, true, 5}, {3, 1, true, 25}, {3, 2, true, 15},
-                 {2, 1, true, 10}, {2, 2, false, 0}, {1, 2, false, 0}, {2, 3, false, 0}}) {
-    WinSettlement s = WinSettlement::For(c.stars, c.saved);
-    EXPECT_EQ(s.saveStars, c.save) << c.stars << " over " << c.saved;
-    EXPECT_EQ(s.coinClaim, c.claim) << c.stars << " over " << c.saved;
+  for (Case c : {Case{3, 0, 30}, {2, 0, 15}, {1, 0, 5}, {3, 1, 25}, {3, 2, 15}, {2, 1, 10}, {2, 2, 0}, {1, 2, 0},
+                 {2, 3, 0}}) {
+    EXPECT_EQ(WinSettlement::For(c.stars, c.saved).coinClaim, c.claim) << c.stars << " over " << c.saved;
   }
 }
 
@@ -156,6 +166,40 @@ TEST_F(GameManagerTest, AFaultyLevelFileIsRefusedAndTheGameStaysWhereItIs) {
   std::filesystem::remove(assets_.path() / "resources" / "Level" / "Level 6.json");
   Load(6);
   EXPECT_EQ(CurrentName(), "Level 4") << "a missing file is refused the same way";
+}
+
+TEST_F(GameManagerTest, ALevelThatCannotLoadIsAnnouncedAndNextLeavesTheLevelNumberAlone) {
+  std::vector<std::pair<int, bool>> unavailable;
+  int id = GameManager::eventLevelUnavailable.Subscribe([&](int level, bool asked) { unavailable.emplace_back(level, asked); });
+  std::filesystem::remove(assets_.path() / "resources" / "Level" / "Level 6.json");
+  SLSystem::SetPLevel(5);
+  Load(5);
+  Game().StartGame();
+  Game().OnClockEnd();
+  Game().NextLevel();
+  Step(2);
+  EXPECT_EQ(Game().pLevelCurrent, 5) << "not moved to a level that cannot be played";
+  EXPECT_EQ(CurrentName(), "Level 5");
+  EXPECT_EQ(unavailable, (std::vector<std::pair<int, bool>>{{6, true}}));
+  EXPECT_EQ(SLSystem::pLevel(), 6) << "the win still counts";
+  EXPECT_FALSE(Game().LevelExists(6));
+  EXPECT_TRUE(Game().LevelExists(5));
+  GameManager::eventLevelUnavailable.Unsubscribe(id);
+}
+
+TEST_F(GameManagerTest, AStartWhoseReachedLevelHasNoFileLoadsNothingAndSaysSo) {
+  std::filesystem::remove(assets_.path() / "resources" / "Level" / "Level 11.json");
+  SLSystem::SetPLevel(11);
+  PlayerPrefs::SetInt("BRAMBLETON", 1);
+  std::vector<std::pair<int, bool>> unavailable;
+  int id = GameManager::eventLevelUnavailable.Subscribe([&](int level, bool asked) { unavailable.emplace_back(level, asked); });
+  LogCapture log;
+  auto& game = scene().CreateGameObject("GameManager").AddComponent<GameManager>();
+  Step(2);
+  EXPECT_FALSE(game.current);
+  EXPECT_EQ(unavailable, (std::vector<std::pair<int, bool>>{{11, false}}));
+  EXPECT_TRUE(log.texts(LogLevel::Error).empty()) << "an expected state, not a fault";
+  GameManager::eventLevelUnavailable.Unsubscribe(id);
 }
 
 TEST_F(GameManagerTest, TheGraphIsRescannedEverySecondOfPlayUntilTheOutcome) {

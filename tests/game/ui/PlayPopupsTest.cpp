@@ -73,10 +73,10 @@ TEST_F(PlayPopupsTest, TheOfferShowsSkipLastEvenWhileTheGameIsPaused) {
   EXPECT_TRUE(skip.gameObject().activeSelf());
 }
 
-TEST_F(PlayPopupsTest, CollectingTheOfferPaysThirtyAndSavesThreeStars) {
+TEST_F(PlayPopupsTest, CollectingTheOfferTopsTheWinUpToThirtyAndSavesThreeStars) {
   GrantRewards();
-  SLSystem::SetPCoin(40);
-  SLSystem::SetStarInLevel(7, 1, GameMode::NORMAL);  // the settlement saved the star earned
+  SLSystem::SetPCoin(45);
+  SLSystem::SetStarInLevel(7, 1, GameMode::NORMAL);  // the win saved the star earned and paid its 5
   hub().LoadWin(40, 7, 5, 1, false, false, ShowWin(), false);
   offer().Claim3StarsOnClicked();
   EXPECT_EQ(SLSystem::pCoin(), 70);

@@ -1,9 +1,14 @@
+#include <limits>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/storage/PlayerPrefs.h"
 #include "game/presentation/ThemeHandleEventManager.h"
+#include "game/drawing/PencilEnergyUi.h"
 #include "game/progress/SLSystem.h"
+#include "game/session/TimerClockEndGame.h"
+#include "game/ui/UiGameplay.h"
 #include "game/session/GameManager.h"
 #include "game/ui/UiCollectThreeStars.h"
 #include "game/ui/UiLose.h"
@@ -28,13 +33,26 @@ class WinFlowTest : public test::ScreensFixture {
   UiCollectThreeStars& offer() { return *hub().collectThreeStarsUi; }
   int Stars(int level) { return SLSystem::GetStarInLevel(level, GameMode::NORMAL); }
   std::string Claim() { return win().coinClaimText->text(); }
-  // A win of the level being played, as the settlement hands it over.
+  // A win of the level being played, as the settlement hands it over (the win already saved).
   void Win(int claim, int star) { hub().LoadWin(100, 4, claim, star, false, false, ShowWin(), false); }
+  // Plays the level loaded to a win worth `stars` (the ink left on the meter): the clock's end,
+  // then the settlement into the win flow.
+  void WinWith(int stars) {
+    game().StartGame();
+    hub().gameplayUi->clockEndGame->StopTimer();
+    PencilEnergyUi& meter = *hub().gameplayUi->engeryUi;
+    meter.filledEnergy->SetFillAmount((static_cast<float>(stars) - 0.5f) * meter.oneStarPercent);
+    game().OnClockEnd();
+    StepSeconds(1.4f);
+  }
+  void Replayed() {
+    offer().ReplayOnClicked();
+    Step(2);
+  }
 };
 
-TEST_F(WinFlowTest, AFirstThreeStarWinAddsTheCoinsAtOnceAndShowsTheWinScreen) {
-  SLSystem::SetStarInLevel(4, 3, GameMode::NORMAL);  // the settlement saved them
-  Win(30, 3);
+TEST_F(WinFlowTest, AFirstThreeStarWinPaysAtOnceAndShowsTheWinScreen) {
+  WinWith(3);
   EXPECT_EQ(SLSystem::pCoin(), 130);
   EXPECT_EQ(Stars(4), 3);
   EXPECT_TRUE(Shown(win()));
@@ -43,35 +61,88 @@ TEST_F(WinFlowTest, AFirstThreeStarWinAddsTheCoinsAtOnceAndShowsTheWinScreen) {
   EXPECT_EQ(Claim(), "x30");
 }
 
-TEST_F(WinFlowTest, AFirstWinBelowThreeStarsOffersThemAndAddsNothingUntilAnswered) {
+TEST_F(WinFlowTest, AWinOverAFullPurseKeepsItFull) {
+  SLSystem::SetPCoin(std::numeric_limits<int>::max());
+  WinWith(3);
+  EXPECT_EQ(SLSystem::pCoin(), std::numeric_limits<int>::max());
+  EXPECT_EQ(PlayerPrefs::GetInt("COIN"), std::numeric_limits<int>::max()) << "never a negative balance saved";
+  EXPECT_TRUE(Shown(win()));
+}
+
+TEST_F(WinFlowTest, AWinBelowThreeStarsOffersThemOverTheWinScreenWithItsCoinsAlreadyPaid) {
   for (int star : {1, 2}) {
     SCOPED_TRACE(star);
     SLSystem::SetPCoin(100);
-    SLSystem::SetStarInLevel(4, star, GameMode::NORMAL);
+    PlayerPrefs::DeleteKey(SLSystem::StarKey(4, GameMode::NORMAL));
     int claim = star == 1 ? 5 : 15;
-    Win(claim, star);
+    WinWith(star);
     EXPECT_TRUE(Shown(offer()));
     EXPECT_FALSE(Shown(win())) << "waiting under the offer";
     EXPECT_EQ(Stack().back(), "UiCollectThreeStars");
-    StepSeconds(3.0f);
-    EXPECT_EQ(SLSystem::pCoin(), 100) << "nothing added while the offer is up";
+    EXPECT_EQ(SLSystem::pCoin(), 100 + claim) << "paid with the win, whatever the answer";
+    StepSeconds(2.0f);
 
     offer().SkipOnClicked();
-    EXPECT_EQ(SLSystem::pCoin(), 100 + claim);
+    EXPECT_EQ(SLSystem::pCoin(), 100 + claim) << "no thanks pays nothing more";
     EXPECT_EQ(Stars(4), star);
     EXPECT_FALSE(Shown(offer()));
     EXPECT_TRUE(Shown(win()));
     EXPECT_EQ(Stack().back(), "UiWin");
     EXPECT_EQ(Claim(), fmt::format("x{}", claim));
-    panels().DeleteLastPopup();
+    win().ReplayOnClicked();
+    Step(2);
   }
 }
 
-TEST_F(WinFlowTest, ReplayFromTheOfferKeepsTheStarsEarnedAndPaysNothing) {
-  Win(15, 2);
+TEST_F(WinFlowTest, TheOfferNeverLowersTheStarsAndEveryAnswerKeepsTheWinsCoins) {
+  // A two-star win, then a one-star replay of it, each answered the same way: the stars stay at
+  // two and the first win's 15 coins are paid once; collecting tops the level up to 30 in all.
+  struct Case {
+    const char* answer;
+    int stars, coins;
+  };
+  for (Case c : {Case{"replay", 2, 115}, Case{"no thanks", 2, 115}, Case{"home", 2, 115}, Case{"collect", 3, 130}}) {
+    SCOPED_TRACE(c.answer);
+    SLSystem::SetPCoin(100);
+    PlayerPrefs::DeleteKey(SLSystem::StarKey(4, GameMode::NORMAL));
+    GrantRewards();
+    auto answer = [&] {
+      std::string a = c.answer;
+      if (a == "replay") {
+        Replayed();
+      } else if (a == "no thanks") {
+        offer().SkipOnClicked();
+        win().ReplayOnClicked();
+        Step(2);
+      } else if (a == "home") {
+        UiController::GoHome(false);  // or the app killed while the offer is up
+        hub().ShowGameplay();
+        Play(4);
+      } else {
+        offer().Claim3StarsOnClicked();
+        if (Shown(win())) win().ReplayOnClicked();
+        Step(2);
+      }
+    };
+    WinWith(2);
+    ASSERT_TRUE(Shown(offer()));
+    answer();
+    if (Stars(4) < 3) {
+      WinWith(1);
+      ASSERT_TRUE(Shown(offer())) << "two saved stars are offered up to three again";
+      EXPECT_EQ(game().lastCoinClaim(), 0);
+      answer();
+    }
+    EXPECT_EQ(Stars(4), c.stars);
+    EXPECT_EQ(SLSystem::pCoin(), c.coins);
+  }
+}
+
+TEST_F(WinFlowTest, ReplayFromTheOfferKeepsTheStarsEarnedAndTheirCoins) {
+  WinWith(2);
   offer().ReplayOnClicked();
   EXPECT_EQ(Stars(4), 2);
-  EXPECT_EQ(SLSystem::pCoin(), 100);
+  EXPECT_EQ(SLSystem::pCoin(), 115);
   EXPECT_FALSE(Shown(win())) << "the win screen under the offer never shows";
   EXPECT_EQ(Stack(), (std::vector<std::string>{"UiGameplay"}));
   Step(2);
@@ -127,7 +198,6 @@ TEST_F(WinFlowTest, PastNormalLevel30UnderTheHalloweenThemeTheModeIsOfferedOnceB
   UiMessage& popup = *hub().halloweenUnlockUI;
   EXPECT_TRUE(Shown(popup));
   EXPECT_FALSE(Shown(win()));
-  EXPECT_EQ(SLSystem::pCoin(), 130) << "a three-star win pays before the popup";
   EXPECT_TRUE(PlayerPrefs::HasKey("Show Halloween Popup"));
 
   popup.Callback2OnInvoke();  // later
@@ -154,7 +224,6 @@ TEST_F(WinFlowTest, PlayNowFromTheHalloweenOfferJoinsTheMode) {
   EXPECT_EQ(game().pLevelCurrent, 3);
   EXPECT_EQ(Stack(), (std::vector<std::string>{"UiGameplay"}));
   EXPECT_FALSE(Shown(win()));
-  EXPECT_EQ(SLSystem::pCoin(), 115);
 }
 
 TEST_F(WinFlowTest, TheClockEndSettlesTheWinIntoTheWinScreenAndALossIntoTheLoseScreen) {
