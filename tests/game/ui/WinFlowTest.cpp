@@ -41,7 +41,8 @@ class WinFlowTest : public test::ScreensFixture {
     game().StartGame();
     hub().gameplayUi->clockEndGame->StopTimer();
     PencilEnergyUi& meter = *hub().gameplayUi->engeryUi;
-    meter.filledEnergy->SetFillAmount((static_cast<float>(stars) - 0.5f) * meter.oneStarPercent);
+    const float left = (static_cast<float>(stars) - 0.5f) * meter.oneStarPercent;
+    meter.UpdateEnergy(meter.lengthPencil * (1.0f - left));
     game().OnClockEnd();
     StepSeconds(1.4f);
   }
