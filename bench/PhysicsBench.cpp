@@ -1,4 +1,5 @@
 #include <cmath>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -150,6 +151,17 @@ void BM_SplitSelfCrossingOutlineOf400PointStroke(benchmark::State& state) {
   SplitOutline(state, std::move(outline));
 }
 BENCHMARK(BM_SplitSelfCrossingOutlineOf400PointStroke)->Unit(benchmark::kMicrosecond);
+
+// A tangle no designer draws: one path through `state.range(0)` random points of a 10 x 10 square,
+// crossing itself about once for every few pairs of its edges.
+void BM_SplitRandomSelfCrossingOutline(benchmark::State& state) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> coordinate(-5.0f, 5.0f);
+  std::vector<Vector2> outline(static_cast<size_t>(state.range(0)));
+  for (Vector2& p : outline) p = {coordinate(random), coordinate(random)};
+  SplitOutline(state, std::move(outline));
+}
+BENCHMARK(BM_SplitRandomSelfCrossingOutline)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // Turning a finished 400-point stroke into a body: the outline assigned to its collider (split and
 // fixtures made) and the body switched to dynamic.
