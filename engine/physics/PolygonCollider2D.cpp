@@ -52,8 +52,16 @@ void PolygonCollider2D::Split() {
   pieces_.clear();
   split_ = true;
   std::vector<std::vector<Vector2>> given;
+  size_t points = 0;
   for (const auto& path : paths_) {
     if (!path.empty()) given.push_back(path);
+    points += path.size();
+  }
+  if (points > static_cast<size_t>(PhysicsSettings::kMaxPolygonVertices)) {
+    WarnOnce(fmt::format("PolygonCollider2D has {} outline points, more than the {} a polygon may have; the outline "
+                         "is left out",
+                         points, PhysicsSettings::kMaxPolygonVertices));
+    return;
   }
   ConvexSplit split = ConvexSplitter::Split(given);
   pieces_ = std::move(split.pieces);

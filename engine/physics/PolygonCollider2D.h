@@ -10,7 +10,8 @@ namespace ink {
 // Any outline of one or more closed paths in the object's local units, split into convex pieces
 // (see ConvexSplitter: concave, self-crossing and self-touching outlines, holes, and the band
 // around a drawn stroke). A path with fewer than three distinct points or no area is skipped with
-// one warning; a tangle is filled to its hulls with one (ConvexSplit::tangled).
+// one warning; an outline of more than PhysicsSettings::kMaxPolygonVertices points in all is left
+// out with one warning, and a tangle is filled to its hulls with one (ConvexSplit::tangled).
 class PolygonCollider2D final : public Collider2D {
  public:
   PolygonCollider2D() = default;
