@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "engine/math/Vector2.h"
@@ -48,6 +49,11 @@ struct PhysicsSettings {
   static constexpr int kMaxPolygonVertices = 2048;
   static constexpr int kMaxEdgeVertices = 4096;
 
+  // Whether a position or vertex lies within kMaxCoordinate of the origin on both axes (false for
+  // a point that is not a finite number).
+  static bool WithinWorld(Vector2 p) {
+    return std::fabs(p.x) <= kMaxCoordinate && std::fabs(p.y) <= kMaxCoordinate;
+  }
 };
 
 }  // namespace ink
