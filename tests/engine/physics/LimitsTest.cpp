@@ -1,5 +1,6 @@
 #include <cmath>
 #include <functional>
+#include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,19 +18,24 @@ namespace {
 
 using LimitsTest = test::PhysicsScene;
 
-TEST_F(LimitsTest, CollidersRefuseMorePointsThanTheLimitWithOneWarning) {
+TEST_F(LimitsTest, CollidersBoundTheirPointsWithOneWarning) {
+  enum Shape { kCircle, kTangle, kWave };
   struct Case {
     const char* name;
-    bool polygon;
+    Shape shape;
     int points;
     bool kept;
+    const char* warning;  // null: none
   };
   const Case cases[] = {
-      {"polygon at the limit", true, PhysicsSettings::kMaxPolygonVertices, true},
-      {"polygon beyond it", true, PhysicsSettings::kMaxPolygonVertices + 1, false},
-      {"edge at the limit", false, PhysicsSettings::kMaxEdgeVertices, true},
-      {"edge of 100,000 points", false, 100000, false},
+      {"polygon at the limit", kCircle, PhysicsSettings::kMaxPolygonVertices, true, nullptr},
+      {"polygon beyond it", kCircle, PhysicsSettings::kMaxPolygonVertices + 1, false, "more than"},
+      {"tangled polygon", kTangle, 1000, true, "crosses itself"},
+      {"edge at the limit", kWave, PhysicsSettings::kMaxEdgeVertices, true, nullptr},
+      {"edge of 100,000 points", kWave, 100000, false, "more than"},
   };
+  std::mt19937 random(5);
+  std::uniform_real_distribution<float> coordinate(-3.0f, 3.0f);
   float y = 0.0f;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -40,22 +46,24 @@ TEST_F(LimitsTest, CollidersRefuseMorePointsThanTheLimitWithOneWarning) {
     std::vector<Vector2> points;
     for (int i = 0; i < c.points; ++i) {
       float t = static_cast<float>(i) / static_cast<float>(c.points);
-      // A circle of radius 3, or a wave along x with points 0.01 apart.
-      points.push_back(c.polygon ? Vector2{3.0f * std::cos(6.2831853f * t), 3.0f * std::sin(6.2831853f * t)}
-                                 : Vector2{0.01f * static_cast<float>(i - c.points / 2), std::sin(t * 100.0f)});
+      switch (c.shape) {
+        case kCircle: points.push_back({3.0f * std::cos(6.2831853f * t), 3.0f * std::sin(6.2831853f * t)}); break;
+        case kTangle: points.push_back({coordinate(random), coordinate(random)}); break;
+        case kWave: points.push_back({0.01f * static_cast<float>(i - c.points / 2), std::sin(t * 100.0f)}); break;
+      }
     }
-    if (c.polygon) {
-      o.AddComponent<PolygonCollider2D>().SetPoints(points);
-    } else {
+    if (c.shape == kWave) {
       o.AddComponent<EdgeCollider2D>().SetPoints(points);
+    } else {
+      o.AddComponent<PolygonCollider2D>().SetPoints(points);
     }
     Step(3);
     Vector2 onShape = o.transform().TransformPoint(points[static_cast<size_t>(c.points / 2)]).xy();
     Collider2D* found = Physics2D::OverlapCircle(onShape, 0.05f);
     EXPECT_EQ(found != nullptr && found->gameObject().name() == c.name, c.kept);
-    EXPECT_EQ(log.Count(LogLevel::Warning), c.kept ? 0 : 1);
-    if (!c.kept) {
-      EXPECT_TRUE(log.Contains(LogLevel::Warning, "more than"));
+    EXPECT_EQ(log.Count(LogLevel::Warning), c.warning ? 1 : 0);
+    if (c.warning) {
+      EXPECT_TRUE(log.Contains(LogLevel::Warning, c.warning));
     }
   }
 }
