@@ -287,7 +287,7 @@ void Rigidbody2D::SetMass(float kilograms) {
 
 void Rigidbody2D::SetGravityScale(float scale) {
   gravityScale_ = SaneGravityScale(scale, gravityScale_, name());
-  if (body_) body_->SetGravityScale(scale);
+  if (body_) body_->SetGravityScale(gravityScale_);
 }
 
 void Rigidbody2D::SetDrag(float drag) {

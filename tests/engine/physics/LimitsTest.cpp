@@ -72,51 +72,57 @@ TEST_F(LimitsTest, ValuesBox2DCannotTakeAreRefusedBeforeItSeesThem) {
   const float huge = 1e20f;
   struct Case {
     const char* name;
-    std::function<void()> build;
+    std::function<void(Vector2 at)> build;  // a body it makes stands at `at`
     const char* message;
   };
   const Case cases[] = {
-      {"circle of radius 1e15", [&] { Ball({0, 5}, 1e15f); }, "half-size"},
+      {"circle of radius 1e15", [&](Vector2 at) { Ball(at, 1e15f); }, "half-size"},
       {"box scaled by 1e20",
-       [&] { Crate({0, 5}).transform().SetLocalScale({huge, huge, 1}); }, "its scale"},
+       [&](Vector2 at) { Crate(at).transform().SetLocalScale({huge, huge, 1}); }, "its scale"},
       {"gravity scale 3e38",
-       [&] { Crate({0, 5}).GetComponent<Rigidbody2D>()->SetGravityScale(3e38f); }, "gravity scale"},
+       [&](Vector2 at) { Crate(at).GetComponent<Rigidbody2D>()->SetGravityScale(3e38f); }, "gravity scale"},
       {"polygon with corners at 3e38",
-       [&] {
+       [&](Vector2) {
          const float f = 3e38f;
          scene().CreateGameObject("Far").AddComponent<PolygonCollider2D>().SetPoints(
              std::vector<Vector2>{{-f, -f}, {f, -f}, {f, f}, {-f, f}});
        },
        "from the origin"},
       {"edge out to 1e20",
-       [&] {
+       [&](Vector2) {
          scene().CreateGameObject("Far").AddComponent<EdgeCollider2D>().SetPoints(
              std::vector<Vector2>{{-huge, 0}, {huge, 0}});
        },
        "from the origin"},
-      {"body placed at 1e20", [&] { Crate({huge, 0}); }, "is not a place"},
+      {"body placed at 1e20", [&](Vector2) { Crate({huge, 0}); }, "is not a place"},
       {"move to 1e20",
-       [&] { Crate({0, 5}).GetComponent<Rigidbody2D>()->MovePosition({huge, 0}); }, "move to"},
+       [&](Vector2 at) { Crate(at).GetComponent<Rigidbody2D>()->MovePosition({huge, 0}); }, "move to"},
       {"force at 1e20",
-       [&] { Crate({0, 5}).GetComponent<Rigidbody2D>()->AddForceAtPosition({0, 1}, {huge, 0}); },
+       [&](Vector2 at) { Crate(at).GetComponent<Rigidbody2D>()->AddForceAtPosition({0, 1}, {huge, 0}); },
        "force at"},
       {"hinge pinned at 1e20",
-       [&] { Crate({0, 5}).AddComponent<HingeJoint2D>().SetAnchor({huge, 0}); }, "its anchors"},
-      {"raycast from 1e20", [&] { EXPECT_FALSE(Physics2D::Raycast({huge, 0}, {-1, 0})); }, "raycast"},
+       [&](Vector2 at) { Crate(at).AddComponent<HingeJoint2D>().SetAnchor({huge, 0}); }, "its anchors"},
+      {"raycast from 1e20", [&](Vector2) { EXPECT_FALSE(Physics2D::Raycast({huge, 0}, {-1, 0})); }, "raycast"},
       {"overlap at -1e20",
-       [&] { EXPECT_EQ(Physics2D::OverlapCircle({-huge, 0}, 1.0f), nullptr); }, "overlap circle"},
+       [&](Vector2) { EXPECT_EQ(Physics2D::OverlapCircle({-huge, 0}, 1.0f), nullptr); }, "overlap circle"},
   };
   Ground({0, 0});
-  GameObject& witness = Crate({3, 2}, "Witness");
+  GameObject& witness = Crate({9, 2}, "Witness");
+  Vector2 at{-9.0f, 3.0f};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     LogCapture log;
-    c.build();
+    c.build(at);
+    at.x += 1.6f;
     Step(5);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, c.message) || log.Contains(LogLevel::Error, c.message));
   }
   StepSeconds(2.0f);
   EXPECT_NEAR(witness.transform().position().y, 1.0f, 0.05f) << "the rest of the world went on as before";
+  // Bodies whose collider was refused fall freely; none may be flung far or turn into NaN.
+  for (Rigidbody2D* rb : scene().FindObjectsOfType<Rigidbody2D>()) {
+    EXPECT_LT(rb->position().magnitude(), 100.0f) << "a refused value still reached the body";
+  }
 }
 
 }  // namespace
