@@ -25,8 +25,9 @@ struct ConvexSplit {
 // region follows the non-zero winding rule: overlaps are filled, a loop wound the other way inside
 // another is a hole. One exception: a single path that is the band around a stroke (point k and
 // point n-1-k always the same width apart, as the drawn line's outline is built) is filled quad by
-// quad, so it stays solid where a zigzag folds the outline over itself. Work and pieces grow near
-// linearly with the outline's size, tangles included (see ConvexSplit::tangled).
+// quad, so it stays solid where a zigzag folds the outline over itself. Crossings are resolved only
+// up to a budget linear in the outline's size (see ConvexSplit::tangled), so however often an
+// outline crosses itself, its pieces and the work of finding them stay near linear.
 class ConvexSplitter {
  public:
   // Box2D's polygon limit (b2_maxPolygonVertices).
