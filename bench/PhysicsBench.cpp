@@ -1,4 +1,5 @@
 #include <cmath>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/ConvexSplitter.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -150,6 +152,34 @@ void BM_SplitSelfCrossingOutlineOf400PointStroke(benchmark::State& state) {
   SplitOutline(state, std::move(outline));
 }
 BENCHMARK(BM_SplitSelfCrossingOutlineOf400PointStroke)->Unit(benchmark::kMicrosecond);
+
+// A tangle no designer draws: one path through `state.range(0)` random points of a 10 x 10 square,
+// crossing itself about once for every few pairs of its edges.
+void BM_SplitRandomSelfCrossingOutline(benchmark::State& state) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> coordinate(-5.0f, 5.0f);
+  std::vector<Vector2> outline(static_cast<size_t>(state.range(0)));
+  for (Vector2& p : outline) p = {coordinate(random), coordinate(random)};
+  SplitOutline(state, std::move(outline));
+}
+BENCHMARK(BM_SplitRandomSelfCrossingOutline)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The worst case left, with no crossing at all: a thin spiral of diamonds, its rungs made uneven so
+// it is no band. Its long slanted edges have boxes that hold most of the outline, so both the near
+// pairs and the ear clipper's look-ups near each candidate ear grow with the square of its size
+// (the clipping is most of the time). The polygon vertex limit (the argument) bounds it.
+void BM_SplitDiamondSpiralOutline(benchmark::State& state) {
+  std::vector<Vector2> outer, inner;
+  for (int i = 0; i < state.range(0) / 2; ++i) {
+    float a = static_cast<float>(i) * 1.5707963f + 0.7853982f, r = 1.0f + 0.02f * static_cast<float>(i);
+    float q = r - 0.01f - 0.001f * static_cast<float>(i % 2);
+    outer.push_back(Vector2{std::cos(a), std::sin(a)} * r);
+    inner.push_back(Vector2{std::cos(a), std::sin(a)} * q);
+  }
+  outer.insert(outer.end(), inner.rbegin(), inner.rend());
+  SplitOutline(state, std::move(outer));
+}
+BENCHMARK(BM_SplitDiamondSpiralOutline)->Arg(PhysicsSettings::kMaxPolygonVertices)->Unit(benchmark::kMillisecond);
 
 // Turning a finished 400-point stroke into a body: the outline assigned to its collider (split and
 // fixtures made) and the body switched to dynamic.

@@ -91,6 +91,10 @@ void Collider2D::Detach() {
 void Collider2D::CreateFixtures() {
   ColliderGeometry geometry;
   BuildGeometry(geometry);
+  if (std::string problem = detail::FixtureBuilder::Refusal(geometry, placement_); !problem.empty()) {
+    WarnOnce(problem + "; the collider is left out");
+    return;
+  }
   fixtures_ = detail::FixtureBuilder::Build(*body_, *this, geometry, placement_, material_, isTrigger_);
 }
 

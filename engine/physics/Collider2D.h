@@ -26,7 +26,9 @@ class SurfaceEffector2D;
 // CollisionHandler components of its object and of its body's object.
 //
 // Moving, scaling or re-parenting the object, or changing its layer, takes effect before the
-// next step. Nothing here may be called from inside Box2D.
+// next step. Nothing here may be called from inside Box2D. A collider scaled beyond
+// PhysicsSettings::kMaxScale, with a point beyond kMaxCoordinate or a shape beyond kMaxShapeSize
+// is left out of the simulation with one warning.
 class Collider2D : public Behaviour {
  public:
   ~Collider2D() override;

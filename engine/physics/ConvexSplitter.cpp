@@ -31,6 +31,7 @@ ConvexSplit ConvexSplitter::Split(std::span<const std::vector<Vector2>> paths) {
   }
   detail::CleanOutline clean = detail::OutlineCleaner::Clean(paths);
   out.degeneratePaths = clean.degeneratePaths;
+  out.tangled = clean.tangled;
   for (const auto& face : clean.faces) SplitFace(face, out);
   return out;
 }

@@ -15,6 +15,9 @@ struct ConvexSplit {
   // Paths that were skipped: fewer than three distinct points, all on one line, or a point that
   // is not a finite number.
   int degeneratePaths = 0;
+  // The outline crossed or touched itself more than PhysicsSettings::kMaxCrossingsPerEdge times
+  // per edge, too tangled to resolve in bounded time: each path was filled to its convex hull.
+  bool tangled = false;
 };
 
 // Splits any outline into convex pieces. The outline is one or more closed paths (the last point
@@ -22,7 +25,9 @@ struct ConvexSplit {
 // region follows the non-zero winding rule: overlaps are filled, a loop wound the other way inside
 // another is a hole. One exception: a single path that is the band around a stroke (point k and
 // point n-1-k always the same width apart, as the drawn line's outline is built) is filled quad by
-// quad, so it stays solid where a zigzag folds the outline over itself.
+// quad, so it stays solid where a zigzag folds the outline over itself. Crossings are resolved only
+// up to a budget linear in the outline's size (see ConvexSplit::tangled), so however often an
+// outline crosses itself, its pieces and the work of finding them stay near linear.
 class ConvexSplitter {
  public:
   // Box2D's polygon limit (b2_maxPolygonVertices).

@@ -8,7 +8,8 @@
 namespace ink {
 
 // An open chain of two-sided segments through its points, in the object's local units. The
-// points may change every frame.
+// points may change every frame. More than PhysicsSettings::kMaxEdgeVertices points leave it
+// without a shape (with a warning).
 class EdgeCollider2D final : public Collider2D {
  public:
   EdgeCollider2D() = default;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -59,6 +61,10 @@ void HingeJoint2D::Build() {
     connectedAnchor_ = other ? other->transform().InverseTransformPoint(worldAnchor).xy() : worldAnchor;
   }
   Vector2 worldConnected = other ? other->transform().TransformPoint(connectedAnchor_).xy() : connectedAnchor_;
+  if (!PhysicsSettings::WithinWorld(worldAnchor) || !PhysicsSettings::WithinWorld(worldConnected)) {
+    return report(fmt::format("its anchors ({}, {}) and ({}, {}) are not both within {} of the origin", worldAnchor.x,
+                              worldAnchor.y, worldConnected.x, worldConnected.y, PhysicsSettings::kMaxCoordinate));
+  }
   b2RevoluteJointDef def;
   def.bodyA = bodyA;
   def.bodyB = bodyB;

@@ -108,8 +108,10 @@ std::vector<Collider2D*> Overlap(b2World& world, Vector2 point, float radius, La
 std::vector<Collider2D*> OverlapActive(Vector2 point, float radius, LayerMask mask, bool firstOnly) {
   b2World* world = ActiveWorld();
   if (!world) return {};
-  if (!Finite(point) || std::isnan(radius) || std::isinf(radius)) {
-    Log::Warning("overlap circle at ({}, {}) with radius {} refused: not a finite circle", point.x, point.y, radius);
+  if (!PhysicsSettings::WithinWorld(point) || !(std::fabs(radius) <= PhysicsSettings::kMaxShapeSize)) {
+    Log::Warning("overlap circle at ({}, {}) with radius {} refused: not a finite circle within {} of the origin, at "
+                 "most {} in radius",
+                 point.x, point.y, radius, PhysicsSettings::kMaxCoordinate, PhysicsSettings::kMaxShapeSize);
     return {};
   }
   return Overlap(*world, point, radius, mask, firstOnly);
@@ -118,9 +120,10 @@ std::vector<Collider2D*> OverlapActive(Vector2 point, float radius, LayerMask ma
 std::vector<RaycastHit2D> Cast(Vector2 origin, Vector2 direction, float distance, LayerMask mask, bool nearestOnly) {
   b2World* world = ActiveWorld();
   if (!world) return {};
-  if (!Finite(origin) || !Finite(direction) || std::isnan(distance)) {
-    Log::Warning("raycast from ({}, {}) along ({}, {}) refused: not a finite ray", origin.x, origin.y, direction.x,
-                 direction.y);
+  // Far out, the ray's end rounds onto its start and Box2D asserts.
+  if (!PhysicsSettings::WithinWorld(origin) || !Finite(direction) || std::isnan(distance)) {
+    Log::Warning("raycast from ({}, {}) along ({}, {}) refused: not a finite ray starting within {} of the origin",
+                 origin.x, origin.y, direction.x, direction.y, PhysicsSettings::kMaxCoordinate);
     return {};
   }
   Vector2 dir = direction.normalized();

@@ -15,7 +15,8 @@ class Collider2D;
 // Queries of the physics world of SceneManager::activeScene() (none when there is no active scene
 // or it has no PhysicsWorld), and the engine-wide layer collision matrix. World units, main
 // thread, never from inside Box2D. Queries see colliders as they stand after the last step plus
-// any added, removed or reshaped since.
+// any added, removed or reshaped since. Queries from beyond PhysicsSettings::kMaxCoordinate, and
+// circles larger than kMaxShapeSize, are refused with a warning and find nothing.
 class Physics2D {
  public:
   // Every layer but "Ignore Raycast".

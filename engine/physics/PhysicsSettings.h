@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "engine/math/Vector2.h"
@@ -27,6 +28,11 @@ struct PhysicsSettings {
   static constexpr float kMinPieceArea = 1e-6f;
   // Edges shorter than this (world units) are dropped when bodies are built.
   static constexpr float kMinEdgeLength = 0.005f;
+  // How often, on average per edge, the edges of a polygon collider's outline may cross or touch
+  // one another (a crossing counts on both edges). Beyond, the outline is a tangle whose pieces
+  // grow with the square of its size; each of its paths is filled to its convex hull instead.
+  // Drawn strokes and grounds meet themselves less than twice per edge.
+  static constexpr int kMaxCrossingsPerEdge = 8;
   // Layer a raycast ignores unless asked for it by mask.
   static constexpr int kIgnoreRaycastLayer = 2;
 
@@ -42,6 +48,12 @@ struct PhysicsSettings {
   // Outline points of one polygon collider, and points of one edge collider.
   static constexpr int kMaxPolygonVertices = 2048;
   static constexpr int kMaxEdgeVertices = 4096;
+
+  // Whether a position or vertex lies within kMaxCoordinate of the origin on both axes (false for
+  // a point that is not a finite number).
+  static bool WithinWorld(Vector2 p) {
+    return std::fabs(p.x) <= kMaxCoordinate && std::fabs(p.y) <= kMaxCoordinate;
+  }
 };
 
 }  // namespace ink

@@ -5,6 +5,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/physics/ColliderGeometry.h"
 #include "engine/physics/ConvexSplitter.h"
+#include "engine/physics/PhysicsSettings.h"
 
 namespace ink {
 
@@ -39,26 +40,41 @@ void PolygonCollider2D::Reflect(FieldVisitor& v) {
 }
 
 void PolygonCollider2D::BuildGeometry(ColliderGeometry& out) {
-  if (!split_) {
-    std::vector<std::vector<Vector2>> given;
-    for (const auto& path : paths_) {
-      if (!path.empty()) given.push_back(path);
-    }
-    ConvexSplit split = ConvexSplitter::Split(given);
-    pieces_ = std::move(split.pieces);
-    split_ = true;
-    if (split.degeneratePaths > 0) {
-      WarnOnce(fmt::format("PolygonCollider2D: {} of {} paths have fewer than three distinct points or no area; "
-                           "they are left out",
-                           split.degeneratePaths, given.size()));
-    } else if (pieces_.empty() && !given.empty()) {
-      WarnOnce("PolygonCollider2D outline encloses no area; it is left out");
-    }
-  }
+  if (!split_) Split();
   Vector2 o = offset();
   for (const auto& piece : pieces_) {
     auto& moved = out.polygons.emplace_back(piece);
     for (Vector2& p : moved) p += o;
+  }
+}
+
+void PolygonCollider2D::Split() {
+  pieces_.clear();
+  split_ = true;
+  std::vector<std::vector<Vector2>> given;
+  size_t points = 0;
+  for (const auto& path : paths_) {
+    if (!path.empty()) given.push_back(path);
+    points += path.size();
+  }
+  if (points > static_cast<size_t>(PhysicsSettings::kMaxPolygonVertices)) {
+    WarnOnce(fmt::format("PolygonCollider2D has {} outline points, more than the {} a polygon may have; the outline "
+                         "is left out",
+                         points, PhysicsSettings::kMaxPolygonVertices));
+    return;
+  }
+  ConvexSplit split = ConvexSplitter::Split(given);
+  pieces_ = std::move(split.pieces);
+  if (split.degeneratePaths > 0) {
+    WarnOnce(fmt::format("PolygonCollider2D: {} of {} paths have fewer than three distinct points or no area; "
+                         "they are left out",
+                         split.degeneratePaths, given.size()));
+  } else if (split.tangled) {
+    WarnOnce(fmt::format("PolygonCollider2D outline crosses itself more than {} times per edge; each path is filled "
+                         "to its convex hull",
+                         PhysicsSettings::kMaxCrossingsPerEdge));
+  } else if (pieces_.empty() && !given.empty()) {
+    WarnOnce("PolygonCollider2D outline encloses no area; it is left out");
   }
 }
 

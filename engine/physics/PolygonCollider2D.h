@@ -10,7 +10,8 @@ namespace ink {
 // Any outline of one or more closed paths in the object's local units, split into convex pieces
 // (see ConvexSplitter: concave, self-crossing and self-touching outlines, holes, and the band
 // around a drawn stroke). A path with fewer than three distinct points or no area is skipped with
-// one warning.
+// one warning; an outline of more than PhysicsSettings::kMaxPolygonVertices points in all is left
+// out with one warning, and a tangle is filled to its hulls with one (ConvexSplit::tangled).
 class PolygonCollider2D final : public Collider2D {
  public:
   PolygonCollider2D() = default;
@@ -34,6 +35,9 @@ class PolygonCollider2D final : public Collider2D {
   void BuildGeometry(ColliderGeometry& out) override;
 
  private:
+  // Fills pieces_ from paths_, warning about what it leaves out.
+  void Split();
+
   std::vector<std::vector<Vector2>> paths_;
   std::vector<std::vector<Vector2>> pieces_;  // the split outline, in path units
   bool split_ = false;                       // pieces_ follow paths_

@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/internal/B2Convert.h"
 #include "engine/physics/internal/WorldState.h"
@@ -28,6 +29,14 @@ b2BodyType ToB2(RigidbodyType2D t) {
     case RigidbodyType2D::Static: return b2_staticBody;
     default: return b2_dynamicBody;
   }
+}
+
+// A gravity scale Box2D can take, or `fallback` with a warning.
+float SaneGravityScale(float value, float fallback, const std::string& object) {
+  if (std::fabs(value) <= PhysicsSettings::kMaxGravityScale) return value;
+  Log::Warning("Rigidbody2D on '{}': gravity scale {} refused (must be a number within {} of 0)", object, value,
+               PhysicsSettings::kMaxGravityScale);
+  return fallback;
 }
 
 // A finite, non-negative number, or `fallback` with a warning naming the setting.
@@ -78,9 +87,10 @@ b2Body* Rigidbody2D::EnsureBody() {
 bool Rigidbody2D::PlaceFromTransform(b2Vec2& position, float& angle) {
   Vector2 p = transform().position().xy();
   float degrees = transform().rotation();
-  if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(degrees)) {
-    Log::Error("Rigidbody2D on '{}': its transform ({}, {}) at {} degrees is not a place; the body stays put", name(),
-               p.x, p.y, degrees);
+  if (!PhysicsSettings::WithinWorld(p) || !std::isfinite(degrees)) {
+    Log::Error("Rigidbody2D on '{}': its transform ({}, {}) at {} degrees is not a place within {} of the origin; "
+               "the body stays put",
+               name(), p.x, p.y, degrees, PhysicsSettings::kMaxCoordinate);
     return false;
   }
   position = ToB2(p);
@@ -126,7 +136,7 @@ void Rigidbody2D::OnDestroy() { ReleaseBody(); }
 void Rigidbody2D::ApplySettings() {
   if (!body_) return;
   // Files set these fields directly; Box2D must only see sane values.
-  if (!std::isfinite(gravityScale_)) gravityScale_ = Sane(gravityScale_, 1.0f, "gravity scale", name());
+  gravityScale_ = SaneGravityScale(gravityScale_, 1.0f, name());
   drag_ = Sane(drag_, 0.0f, "drag", name());
   angularDrag_ = Sane(angularDrag_, 0.05f, "angular drag", name());
   massOverride_ = Sane(massOverride_, 0.0f, "mass", name());
@@ -256,6 +266,11 @@ void Rigidbody2D::SetRotation(float degrees) {
 }
 
 void Rigidbody2D::MovePosition(Vector2 p) {
+  if (!PhysicsSettings::WithinWorld(p)) {
+    Log::Warning("Rigidbody2D on '{}': move to ({}, {}) refused (farther than {} from the origin)", name(), p.x, p.y,
+                 PhysicsSettings::kMaxCoordinate);
+    return;
+  }
   moving_ = true;
   moveTarget_ = p;
 }
@@ -271,9 +286,8 @@ void Rigidbody2D::SetMass(float kilograms) {
 }
 
 void Rigidbody2D::SetGravityScale(float scale) {
-  if (!std::isfinite(scale)) return;
-  gravityScale_ = scale;
-  if (body_) body_->SetGravityScale(scale);
+  gravityScale_ = SaneGravityScale(scale, gravityScale_, name());
+  if (body_) body_->SetGravityScale(gravityScale_);
 }
 
 void Rigidbody2D::SetDrag(float drag) {
@@ -304,6 +318,11 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
 
 void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 at, ForceMode2D mode) {
   if (!body_ || !std::isfinite(force.x) || !std::isfinite(force.y)) return;
+  if (!PhysicsSettings::WithinWorld(at)) {
+    Log::Warning("Rigidbody2D on '{}': force at ({}, {}) refused (farther than {} from the origin)", name(), at.x, at.y,
+                 PhysicsSettings::kMaxCoordinate);
+    return;
+  }
   if (mode == ForceMode2D::Impulse) {
     body_->ApplyLinearImpulse(ToB2(force), ToB2(at), true);
   } else {

@@ -29,7 +29,9 @@ enum class ForceMode2D { Force = 0, Impulse = 1 };
 // The body and the transform stay in step: setting the object's transform moves (teleports) the
 // body before the next physics step, velocity unchanged; after each step the body's place is
 // written to the transform. A deactivated object's body leaves the simulation and returns, as it
-// was, when the object is activated again. Nothing here may be called from inside Box2D.
+// was, when the object is activated again. Nothing here may be called from inside Box2D. Places
+// beyond PhysicsSettings::kMaxCoordinate and gravity scales beyond kMaxGravityScale are refused
+// with a message, as are values that are not numbers.
 class Rigidbody2D final : public Component {
  public:
   Rigidbody2D() = default;

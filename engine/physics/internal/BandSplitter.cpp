@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/physics/internal/ConvexHull.h"
 #include "engine/physics/internal/ConvexMerger.h"
 #include "engine/physics/internal/SplitGeometry.h"
 
@@ -13,21 +14,11 @@ namespace {
 // Rungs may differ by this fraction of their length and still be one band's.
 constexpr double kRungTolerance = 1e-3;
 
-// The counter-clockwise convex hull of four points (Andrew's monotone chain), straight corners
-// dropped; n is below 3 when the points are all on one line.
+// The hull of four points, as a cell; n is below 3 when the points are all on one line.
 Corners Hull(const std::vector<DPoint>& p, std::array<int, 4> q) {
-  std::sort(q.begin(), q.end(), [&](int a, int b) { return p[a].x != p[b].x ? p[a].x < p[b].x : p[a].y < p[b].y; });
   std::array<int, 8> h{};
-  int n = 0;
-  auto push = [&](int i, int floor) {
-    while (n >= floor && Orient(p[h[n - 2]], p[h[n - 1]], p[i]) <= kSplitEpsilon * kSplitEpsilon) --n;
-    h[n++] = i;
-  };
-  for (int i : q) push(i, 2);
-  int lower = n + 1;
-  for (int k = 2; k >= 0; --k) push(q[k], lower);
   Corners c;
-  c.n = std::min(n - 1, 4);
+  c.n = std::min(ConvexHull::Build(p, q, h), 4);
   std::copy(h.begin(), h.begin() + std::max(c.n, 0), c.v.begin());
   return c;
 }

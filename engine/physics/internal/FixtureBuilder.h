@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/math/Affine2D.h"
@@ -21,6 +22,10 @@ namespace ink::detail {
 // Fixtures weigh nothing to Box2D: bodies compute their own mass (see Rigidbody2D).
 class FixtureBuilder {
  public:
+  // Why Box2D must not be given this geometry at this placement, or empty when it may: a scale
+  // beyond PhysicsSettings::kMaxScale, a point beyond kMaxCoordinate or a shape larger than
+  // kMaxShapeSize would trip its assertions or blow up its broad phase.
+  static std::string Refusal(const ColliderGeometry& geometry, const Affine2D& placement);
   static std::vector<b2Fixture*> Build(b2Body& body, Collider2D& owner, const ColliderGeometry& geometry,
                                        const Affine2D& placement, const PhysicsMaterial2D& material, bool sensor);
   // Friction and bounciness as Box2D takes them: friction not below 0, bounciness within 0..1.

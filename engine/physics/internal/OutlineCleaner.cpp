@@ -4,6 +4,8 @@
 #include <climits>
 #include <numeric>
 
+#include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/internal/ConvexHull.h"
 #include "engine/physics/internal/SegmentGrid.h"
 
 namespace ink::detail {
@@ -97,7 +99,8 @@ class Arrangement {
  private:
   int AddPath(const std::vector<Vector2>& path);
   void LinkPaths(const std::vector<int>& firsts);
-  void FindCrossings();
+  // False when the paths meet more often than the budget allows.
+  bool FindCrossings();
   void TestPair(int i, int j);
   void TouchEndpoint(int vertex, int segment);
   void MergeNearVertices();
@@ -106,6 +109,7 @@ class Arrangement {
   void AssignWindings();
   void EmitFaces(CleanOutline& out);
   void EmitPaths(CleanOutline& out);
+  void EmitHulls(CleanOutline& out);
 
   int NewVertex(DPoint p) {
     pts_.push_back(p);
@@ -152,7 +156,11 @@ CleanOutline Arrangement::Run(std::span<const std::vector<Vector2>> paths) {
   out.degeneratePaths = degenerate_;
   if (firsts.empty()) return out;
   LinkPaths(firsts);
-  FindCrossings();
+  if (!FindCrossings()) {
+    out.tangled = true;
+    EmitHulls(out);
+    return out;
+  }
   MergeNearVertices();
   BuildEdges();
   if (BuildFaces()) {
@@ -202,11 +210,16 @@ void Arrangement::LinkPaths(const std::vector<int>& firsts) {
   }
 }
 
-void Arrangement::FindCrossings() {
+bool Arrangement::FindCrossings() {
   std::vector<SegmentGrid::Segment> ends;
   ends.reserve(segs_.size());
   for (const Segment& s : segs_) ends.emplace_back(pts_[s.a], pts_[s.b]);
-  for (auto [i, j] : SegmentGrid::NearPairs(ends, kEps)) TestPair(i, j);
+  // Each crossing splits two segments, each touch one.
+  size_t budget = static_cast<size_t>(PhysicsSettings::kMaxCrossingsPerEdge) * segs_.size();
+  return SegmentGrid::ForEachNearPair(ends, kEps, [&](int i, int j) {
+    TestPair(i, j);
+    return splits_.size() <= budget;
+  });
 }
 
 void Arrangement::TestPair(int i, int j) {
@@ -358,6 +371,19 @@ void Arrangement::EmitPaths(CleanOutline& out) {
     if (SignedArea(ring) < 0.0) std::reverse(ring.begin(), ring.end());
     CleanRing(ring);
     if (ring.size() >= 3) out.faces.push_back(std::move(ring));
+  }
+}
+
+void Arrangement::EmitHulls(CleanOutline& out) {
+  for (const auto& path : paths_) {
+    std::vector<int> indices(path.size()), hull(2 * path.size());
+    std::iota(indices.begin(), indices.end(), 0);
+    int corners = ConvexHull::Build(path, indices, hull);
+    if (corners < 3) continue;
+    std::vector<DPoint> ring;
+    ring.reserve(static_cast<size_t>(corners));
+    for (int k = 0; k < corners; ++k) ring.push_back(path[static_cast<size_t>(hull[static_cast<size_t>(k)])]);
+    out.faces.push_back(std::move(ring));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace ink::detail {
 
@@ -22,10 +23,10 @@ bool BoxesMeet(const SegmentGrid::Segment& s, const SegmentGrid::Segment& t, dou
 
 }  // namespace
 
-std::vector<std::pair<int, int>> SegmentGrid::NearPairs(std::span<const Segment> segments, double margin) {
+bool SegmentGrid::ForEachNearPair(std::span<const Segment> segments, double margin,
+                                  const std::function<bool(int, int)>& visit) {
   int n = static_cast<int>(segments.size());
-  std::vector<std::pair<int, int>> out;
-  if (n < 2) return out;
+  if (n < 2) return true;
   double minX = std::numeric_limits<double>::max(), minY = minX, maxX = -minX, maxY = -minX, total = 0.0;
   for (const Segment& s : segments) {
     minX = std::min({minX, s.first.x, s.second.x}), maxX = std::max({maxX, s.first.x, s.second.x});
@@ -63,8 +64,8 @@ std::vector<std::pair<int, int>> SegmentGrid::NearPairs(std::span<const Segment>
         auto [xi, yi] = low[static_cast<size_t>(i)];
         auto [xj, yj] = low[static_cast<size_t>(j)];
         if (Key(std::max(xi, xj), std::max(yi, yj)) != entries[r].first) continue;
-        if (BoxesMeet(segments[static_cast<size_t>(i)], segments[static_cast<size_t>(j)], margin)) {
-          out.emplace_back(i, j);
+        if (BoxesMeet(segments[static_cast<size_t>(i)], segments[static_cast<size_t>(j)], margin) && !visit(i, j)) {
+          return false;
         }
       }
     }
@@ -75,12 +76,13 @@ std::vector<std::pair<int, int>> SegmentGrid::NearPairs(std::span<const Segment>
   for (int b : big) {
     for (int j = 0; j < n; ++j) {
       if (j == b || (isBig[static_cast<size_t>(j)] && j < b)) continue;
-      if (BoxesMeet(segments[static_cast<size_t>(b)], segments[static_cast<size_t>(j)], margin)) {
-        out.emplace_back(std::min(b, j), std::max(b, j));
+      if (BoxesMeet(segments[static_cast<size_t>(b)], segments[static_cast<size_t>(j)], margin) &&
+          !visit(std::min(b, j), std::max(b, j))) {
+        return false;
       }
     }
   }
-  return out;
+  return true;
 }
 
 }  // namespace ink::detail

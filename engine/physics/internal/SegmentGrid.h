@@ -1,8 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <utility>
-#include <vector>
 
 #include "engine/physics/internal/SplitGeometry.h"
 
@@ -13,8 +13,11 @@ namespace ink::detail {
 class SegmentGrid {
  public:
   using Segment = std::pair<DPoint, DPoint>;
-  // Index pairs (i < j) whose bounding boxes, grown by `margin`, overlap; each pair once.
-  static std::vector<std::pair<int, int>> NearPairs(std::span<const Segment> segments, double margin);
+  // Calls `visit(i, j)` (i < j) once for each pair whose bounding boxes, grown by `margin`,
+  // overlap, until it returns false; false then, true when every pair was visited. A caller with
+  // a budget stops early, so an outline with a quadratic number of near pairs costs it only that.
+  static bool ForEachNearPair(std::span<const Segment> segments, double margin,
+                              const std::function<bool(int, int)>& visit);
 };
 
 }  // namespace ink::detail

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -139,6 +140,37 @@ TEST(ConvexSplitterTest, ZigzagBandCoversTheWholeStroke) {
     Vector2 tooth = stroke[13];
     EXPECT_FALSE(Covered(split, tooth + Vector2{0.6f, 0.0f}));
   }
+}
+
+TEST(ConvexSplitterTest, ATangleIsFilledToItsHullInFewPieces) {
+  // A path through 1,000 random points crosses itself about 120,000 times: resolved exactly it
+  // made as many pieces (and minutes of work in a debug build). It becomes its convex hull; a
+  // separate square beside it keeps its own shape.
+  std::mt19937 random(3);
+  std::uniform_real_distribution<float> coordinate(-5.0f, 5.0f);
+  Path tangle(1000);
+  for (Vector2& p : tangle) p = {coordinate(random), coordinate(random)};
+  Path square{{20, -1}, {22, -1}, {22, 1}, {20, 1}};
+  ConvexSplit split = ConvexSplitter::Split(std::vector<Path>{tangle, square});
+  EXPECT_TRUE(split.tangled);
+  ExpectValidPieces(split);
+  EXPECT_LT(split.pieces.size(), 100u);
+  EXPECT_GT(TotalArea(split), 4.0f + 90.0f) << "the hull of points spread over a 10 x 10 square, and the square";
+  EXPECT_LT(TotalArea(split), 4.0f + 100.0f);
+  EXPECT_TRUE(Covered(split, {0, 0}));
+  EXPECT_TRUE(Covered(split, {21, 0}));
+  EXPECT_FALSE(Covered(split, {12, 0})) << "the two paths were joined";
+}
+
+TEST(ConvexSplitterTest, AFoldedStrokeOutlineIsNoTangle) {
+  // The drawn line's outline with uneven rungs is no band: where its teeth fold over one another
+  // the outline crosses itself, about once per edge, and all of it is resolved exactly.
+  Path outline = test::StrokeBand(test::Zigzag({-4, 2}, 30, 1.5f, 5.0f, 0.11f), 0.25f);
+  for (size_t i = 0; i < outline.size(); i += 2) outline[i] = outline[i] * 1.001f;
+  ConvexSplit split = SplitOne(outline);
+  EXPECT_FALSE(split.tangled);
+  ExpectValidPieces(split);
+  EXPECT_GT(split.pieces.size(), outline.size() / 4);
 }
 
 TEST(ConvexSplitterTest, DegeneratePathsAreCountedAndSkipped) {
