@@ -1,7 +1,6 @@
 #include "engine/platform/sdk/AnalyticsService.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/sdk/MaskSecret.h"
 #include "engine/platform/sdk/SdkTuning.h"
 
 namespace ink {
@@ -25,7 +24,7 @@ void AnalyticsService::LogEvent(std::string_view name, const Params& params) {
 void AnalyticsService::LogAdImpression(std::string_view adPlatform, const AdInfo& revenue) {
   Record("ad_impression", {{"ad_platform", adPlatform},
                            {"ad_source", revenue.networkName},
-                           {"ad_unit_name", MaskSecret(revenue.adUnitId)},
+                           {"ad_unit_name", revenue.adUnitId},
                            {"ad_format", AdFormatName(revenue.format)},
                            {"value", revenue.revenue},
                            {"currency", revenue.currency}});

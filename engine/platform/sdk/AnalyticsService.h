@@ -39,7 +39,7 @@ class AnalyticsService {
   // An event with integer parameters. An empty name is logged as a warning and dropped.
   void LogEvent(std::string_view name, const Params& params = {});
   // The ad-revenue event "ad_impression" of a paid impression: "ad_platform" (the mediation
-  // platform), "ad_source" (the network), "ad_unit_name" (masked), "ad_format", "value",
+  // platform), "ad_source" (the network), "ad_unit_name" (the ad unit id), "ad_format", "value",
   // "currency".
   void LogAdImpression(std::string_view adPlatform, const AdInfo& revenue);
 
