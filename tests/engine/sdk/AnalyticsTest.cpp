@@ -86,7 +86,16 @@ TEST_F(AnalyticsTest, AdRevenueIsLoggedAsAnImpressionNamingItsUnitWhole) {
                                    {"currency", "USD"}}));
 }
 
-TEST_F(AnalyticsTest, WithoutAWritableFolderEventsAreKeptAndTheReasonLogged) {
+TEST_F(AnalyticsTest, ARunWithoutAReportWritesEveryEventButHoldsNoneInMemory) {
+  keepEvents = false;
+  Start();
+  for (int level = 1; level <= 500; ++level) sdk().analytics().LogEvent(fmt::format("Level_1_{:03d}", level));
+  Seconds(sdk_tuning::kAnalyticsReadySeconds);
+  EXPECT_EQ(ReadLines(file()).size(), 500u);
+  EXPECT_TRUE(sdk().analytics().events().empty());
+}
+
+TEST_F(AnalyticsTest, WithoutAWritableFolderTheReasonIsLogged) {
   LogCapture log;
   Start();
   std::filesystem::create_directories(file());  // a folder where the file should be
