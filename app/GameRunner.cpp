@@ -56,7 +56,9 @@ int RunGame(const LaunchOptions& options, const std::string& program, const std:
   ClipLibrary::Shared().LoadFolder(AssetPaths::Resolve("sounds"));
   SkeletonLibrary::Shared().SetFolder(AssetPaths::Resolve("skeletons"));
   // The SDK stand-ins outlive every scene: their callbacks may still be on their way at shutdown.
-  Sdk sdk(SdkOptions::ForApplication(ParseAdsMode(options.adsMode).value_or(AdsMode::AsConfigured)));
+  // Only a run that writes a report keeps its analytics events in memory.
+  Sdk sdk(SdkOptions::ForApplication(ParseAdsMode(options.adsMode).value_or(AdsMode::AsConfigured),
+                                     !options.report.empty()));
   RunReport::AddSection("prefs", [] {
     nlohmann::json prefs = nlohmann::json::object();
     for (const auto& [key, value] : PlayerPrefs::All()) std::visit([&](const auto& v) { prefs[key] = v; }, value);

@@ -4,7 +4,7 @@
 #include <memory>
 #include <mutex>
 
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -63,13 +63,13 @@ void Log::RemoveListener(int id) {
   s.listeners.erase(id);
 }
 
-void Log::SetFile(const std::filesystem::path& file) {
+void Log::SetFile(const std::filesystem::path& file, size_t maxBytes, size_t keptFiles) {
   LogState& s = State();
   std::lock_guard lock(s.mutex);
   s.file.reset();
   if (file.empty()) return;
   try {
-    auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(file.string(), false);
+    auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), maxBytes, keptFiles);
     s.file = std::make_shared<spdlog::logger>("inkguard-file", sink);
     s.file->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
     s.file->flush_on(spdlog::level::info);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -16,6 +17,11 @@ enum class LogLevel { Info, Warning, Error };
 // data folder is known, to inkguard.log in it. Safe to call from any thread.
 class Log {
  public:
+  // A log file is rotated when a line would take it past kMaxFileBytes: inkguard.log becomes
+  // inkguard.1.log, the older ones move up one, and the oldest of kKeptFiles is dropped.
+  static constexpr size_t kMaxFileBytes = 1024 * 1024;
+  static constexpr size_t kKeptFiles = 3;
+
   template <class... Args>
   static void Info(fmt::format_string<Args...> format, Args&&... args) {
     Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
@@ -35,8 +41,10 @@ class Log {
   static int AddListener(Listener listener);
   static void RemoveListener(int id);
 
-  // Also writes to this file (appending); an empty path stops writing to a file.
-  static void SetFile(const std::filesystem::path& file);
+  // Also writes to this file (appending), rotating it at `maxBytes` and keeping `keptFiles` older
+  // ones beside it; an empty path stops writing to a file.
+  static void SetFile(const std::filesystem::path& file, size_t maxBytes = kMaxFileBytes,
+                      size_t keptFiles = kKeptFiles);
   // Lines below this level are not written to the console (listeners still get them).
   static void SetConsoleLevel(LogLevel level);
 };

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/storage/PrefsFlushSystem.h"
 #include "engine/storage/PrefsStore.h"
 
 namespace ink {
@@ -32,7 +33,10 @@ PlayerPrefs::Batch::~Batch() { Store().EndBatch(); }
 void PlayerPrefs::Open(const std::filesystem::path& dataDir) {
   Current().reset();  // close the old file before the new one opens (it may be the same)
   Current() = std::make_unique<PrefsStore>(dataDir / kFileName);
+  PrefsFlushSystem::Install();
 }
+
+void PlayerPrefs::Flush() { Store().Flush(); }
 
 void PlayerPrefs::Close() { Current() = std::make_unique<PrefsStore>(std::filesystem::path{}); }
 

@@ -12,7 +12,10 @@ namespace ink {
 class PrefsStore;
 
 // The game's persistent key-value store (integers, floats and strings under string keys), kept in
-// "prefs.db" in the data folder. Every Set is on disk when it returns, except inside a Batch.
+// "prefs.db" in the data folder. Every Set is on disk when it returns, except inside a Batch or
+// while another program holds the file locked: then the changes wait in memory (reads see them)
+// and are written once it is free (tried at each write and once a frame) or at Close, never
+// stalling a frame.
 //
 // Type rule: a value is read back only as the type it was written with. Reading it as another
 // type answers the default, as if the key were absent, while HasKey still answers true.
@@ -34,8 +37,10 @@ class PlayerPrefs {
 
   // Opens the store in `dataDir` (created if missing), replacing any store open before.
   static void Open(const std::filesystem::path& dataDir);
-  // Back to a fresh in-memory store.
+  // Back to a fresh in-memory store, after writing what waits.
   static void Close();
+  // Writes the changes that wait for a locked file, if it is free now; returns at once.
+  static void Flush();
 
   static int GetInt(std::string_view key, int defaultValue = 0);
   static float GetFloat(std::string_view key, float defaultValue = 0.0f);

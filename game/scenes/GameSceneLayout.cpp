@@ -22,6 +22,7 @@
 #include "game/presentation/FPSCounter_KV.h"
 #include "game/presentation/ResolutionMatch.h"
 #include "game/presentation/SoundManager.h"
+#include "game/scenes/ConsentScreens.h"
 #include "game/scenes/GameplayScreen.h"
 #include "game/scenes/MessageScreens.h"
 #include "game/scenes/PopupScreens.h"
@@ -147,6 +148,7 @@ void BuildScreens(Scene& scene) {
   hub.unlockNewChapter = &MessageScreens::BuildMessage(root, "UnlockNewChapter", "PLAY NOW", "LATER");
   hub.halloweenUnlockUI = &MessageScreens::BuildMessage(root, "UnlockGameModeHalloween", "PLAY NOW", "LATER");
 
+  ConsentScreens::Build(scene, root);
   MessageScreens::BuildPool(root);
   BuildEffects(root, hub);
 

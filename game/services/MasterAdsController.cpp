@@ -194,8 +194,9 @@ bool MasterAdsController::ShowInterstitial() {
     return false;
   }
   if (!currentLoadedInterstitialCtr) {
+    // Nothing to show: the caller goes on as after a refusal; the ad stays due once it loads.
     LoadInterstitial();
-    return true;
+    return false;
   }
   PlayerPrefs::DeleteKey(AdRules::TIME_TO_SHOW_KEY);
   Log::Info("->>>>>>>>>>>>>>>>>>>>>>>>>>>>ALLOW SHOW INTERSTITIAL AD: !!!!");

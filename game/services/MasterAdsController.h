@@ -79,7 +79,8 @@ class MasterAdsController final : public Singleton<MasterAdsController> {
   // A rewarded ad shows: the next interstitial waits the reward delay longer.
   void SetRewardUser();
 
-  // Whether an interstitial may show now; when one is loaded it shows on the next frame.
+  // Whether an interstitial shows on the next frame: false when the pacing forbids it or none has
+  // loaded yet (a load is then asked for).
   bool ShowInterstitial();
   // Shows a rewarded ad on the next frame once one is loaded; without one within REWARD_WAIT
   // the player is told and the facade's callback gets false.

@@ -37,8 +37,8 @@ class MasterControl final : public Behaviour {
   // Asks for a rewarded ad; `rewardCallBack` gets true once when the reward is earned, or false
   // when no ad could be shown. A new ask replaces a callback still waiting.
   void ShowRewardedAd(std::function<void(bool)> rewardCallBack);
-  // Asks for an interstitial; false when none may show (test switch on, reached level below 4,
-  // pacing). True means an ad will show next frame, or that one was due but had not loaded.
+  // Asks for an interstitial; true when one shows on the next frame, false when none may (test
+  // switch on, reached level below 4, pacing) or none has loaded yet.
   bool ShowInterstitialAd();
   // The ad manager settles the waiting rewarded callback.
   void OnRewardedAd();

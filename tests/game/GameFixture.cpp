@@ -21,6 +21,7 @@ SdkOptions TestOptions(AdsConfig config, const std::filesystem::path& dataDir) {
   options.dataDir = dataDir;
   options.seed = 7;
   options.dispatch = SdkDispatcher::Mode::Lockstep;
+  options.keepEvents = true;
   return options;
 }
 

@@ -95,7 +95,7 @@ void AdNetwork::Load(AdFormat format, const std::string& adUnitId) {
   if (!initialized_ || !context_.config.IsKnownAdUnit(format, adUnitId)) {
     const std::string& error = initialized_ ? errors.invalidAdUnit : errors.notInitialized;
     lock.unlock();
-    Log::Warning("ad network: cannot load {} {}: {}", Noun(format), MaskSecret(adUnitId), error);
+    Log::Warning("ad network: cannot load {} {}: {}", Noun(format), adUnitId, error);
     Send(format, &AdEvents::onLoadFailed, adUnitId, error);
     return;
   }
@@ -108,7 +108,7 @@ void AdNetwork::Load(AdFormat format, const std::string& adUnitId) {
   if (unit.loading) return;
   unit.loading = true;
   lock.unlock();
-  Log::Info("ad network: loading {} {}", Noun(format), MaskSecret(adUnitId));
+  Log::Info("ad network: loading {} {}", Noun(format), adUnitId);
   context_.dispatcher.Post(context_.config.settings(format).latency,
                            [this, format, adUnitId] { FinishLoad(format, adUnitId); });
 }
@@ -126,7 +126,7 @@ void AdNetwork::FinishLoad(AdFormat format, const std::string& adUnitId) {
     EventsOf(format).Fire(&AdEvents::onLoaded, InfoFor(format, adUnitId));
     return;
   }
-  Log::Info("ad network: {} {} failed to load: {}", Noun(format), MaskSecret(adUnitId), *failure);
+  Log::Info("ad network: {} {} failed to load: {}", Noun(format), adUnitId, *failure);
   EventsOf(format).Fire(&AdEvents::onLoadFailed, adUnitId, *failure);
 }
 
@@ -158,7 +158,7 @@ void AdNetwork::Show(AdFormat format, const std::string& adUnitId, const std::st
     }
   }
   if (!refusal.empty()) {
-    Log::Info("ad network: {} {} not shown: {}", Noun(format), MaskSecret(adUnitId), refusal);
+    Log::Info("ad network: {} {} not shown: {}", Noun(format), adUnitId, refusal);
     Send(format, &AdEvents::onDisplayFailed, info, refusal);
     return;
   }
@@ -186,7 +186,7 @@ void AdNetwork::CreateBanner(const std::string& adUnitId) {
   banner_ = Banner{adUnitId, generation, false, false, false, sdk_tuning::kBannerDefaultWidthPoints};
   if (!context_.config.IsKnownAdUnit(AdFormat::Banner, adUnitId)) {
     lock.unlock();
-    Log::Warning("ad network: cannot load banner {}: {}", MaskSecret(adUnitId), context_.config.errors.invalidAdUnit);
+    Log::Warning("ad network: cannot load banner {}: {}", adUnitId, context_.config.errors.invalidAdUnit);
     Send(AdFormat::Banner, &AdEvents::onLoadFailed, adUnitId, context_.config.errors.invalidAdUnit);
     return;
   }
@@ -230,7 +230,7 @@ bool AdNetwork::IsCurrentBanner(const std::string& adUnitId) const {
 }
 
 void AdNetwork::WarnNoBanner(const std::string& adUnitId, std::string_view call) {
-  Log::Warning("ad network: {} of banner {}, which was never created; ignored", call, MaskSecret(adUnitId));
+  Log::Warning("ad network: {} of banner {}, which was never created; ignored", call, adUnitId);
 }
 
 void AdNetwork::ShowBanner(const std::string& adUnitId) {

@@ -21,7 +21,7 @@ constexpr const char* AdFormatName(AdFormat format) {
 
 // What the network tells about an ad in its events; for paid events it is the revenue record.
 struct AdInfo {
-  // In full; mask it (MaskSecret) before it goes to a log.
+  // Not a secret: logged and reported whole, so analytics can tell the units apart.
   std::string adUnitId;
   AdFormat format = AdFormat::Interstitial;
   std::string networkName;

@@ -8,6 +8,8 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/platform/sdk/JsonDepth.h"
+#include "engine/platform/sdk/SdkTuning.h"
 
 namespace ink {
 
@@ -192,6 +194,9 @@ AdsConfig AdsConfig::Load(const std::filesystem::path& assetsDir, const std::fil
       Log::Warning("ads: {}; it is ignored", error);
     } else if (!patch->is_object() || !doc.is_object()) {
       Log::Warning("ads: {} is not a JSON object; it is ignored", local.string());
+    } else if (!NestsWithin(*patch, sdk_tuning::kMaxConfigDepth)) {
+      Log::Warning("ads: {} nests deeper than {} levels; it is ignored and the shipped values stay", local.string(),
+                   sdk_tuning::kMaxConfigDepth);
     } else {
       doc.merge_patch(*patch);
       source += " with " + local.string();

@@ -65,9 +65,9 @@ struct AttributionTokens {
   std::string appOpen;
 };
 
-// Everything about ads that comes from configuration: the network's behaviour and the secrets
-// (SDK key, ad-unit ids, attribution tokens), which never live in code and are never logged in
-// full. Read from assets/config/ads.json, then ads.json in the data folder key by key (a JSON
+// Everything about ads that comes from configuration: the network's behaviour, the ad-unit ids
+// and the secrets (SDK key, the app-open SDK's application id, attribution tokens), which never
+// live in code and are never logged in full. Read from assets/config/ads.json, then ads.json in the data folder key by key (a JSON
 // merge patch), then the `--ads` mode.
 struct AdsConfig {
   std::string networkName = "Local Test Network";

@@ -1,13 +1,14 @@
 #include "engine/platform/sdk/AnalyticsService.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/sdk/MaskSecret.h"
 #include "engine/platform/sdk/SdkTuning.h"
 
 namespace ink {
 
-AnalyticsService::AnalyticsService(SdkDispatcher& dispatcher, std::filesystem::path dataDir)
-    : dispatcher_(dispatcher), file_(dataDir.empty() ? std::filesystem::path() : dataDir / kFileName) {
+AnalyticsService::AnalyticsService(SdkDispatcher& dispatcher, std::filesystem::path dataDir, bool keepEvents)
+    : dispatcher_(dispatcher),
+      file_(dataDir.empty() ? std::filesystem::path() : dataDir / kFileName),
+      keepEvents_(keepEvents) {
   dispatcher_.Post(sdk_tuning::kAnalyticsReadySeconds, [this] { BecomeReady(); });
 }
 
@@ -25,7 +26,7 @@ void AnalyticsService::LogEvent(std::string_view name, const Params& params) {
 void AnalyticsService::LogAdImpression(std::string_view adPlatform, const AdInfo& revenue) {
   Record("ad_impression", {{"ad_platform", adPlatform},
                            {"ad_source", revenue.networkName},
-                           {"ad_unit_name", MaskSecret(revenue.adUnitId)},
+                           {"ad_unit_name", revenue.adUnitId},
                            {"ad_format", AdFormatName(revenue.format)},
                            {"value", revenue.revenue},
                            {"currency", revenue.currency}});
@@ -42,7 +43,7 @@ void AnalyticsService::Record(std::string name, nlohmann::json params) {
   bool broke = false;
   {
     std::lock_guard lock(mutex_);
-    events_.push_back(std::move(event));
+    if (keepEvents_) events_.push_back(std::move(event));
     if (ready_) {
       broke = !Write(line);
     } else {
@@ -50,7 +51,7 @@ void AnalyticsService::Record(std::string name, nlohmann::json params) {
     }
   }
   // Logged outside the lock: a log listener may itself log an event.
-  if (broke) Log::Error("analytics: writing {} failed; later events are kept for this run only", file_.string());
+  if (broke) Log::Error("analytics: writing {} failed; later events are not saved", file_.string());
 }
 
 void AnalyticsService::BecomeReady() {
@@ -67,9 +68,9 @@ void AnalyticsService::BecomeReady() {
     waiting_.clear();
   }
   if (file_.empty()) {
-    Log::Warning("analytics: no data folder; events are kept for this run only");
+    Log::Warning("analytics: no data folder; events are not saved");
   } else if (!opened || broke) {
-    Log::Error("analytics: cannot write {}; events are kept for this run only", file_.string());
+    Log::Error("analytics: cannot write {}; events are not saved", file_.string());
   }
 }
 

@@ -16,9 +16,9 @@
 
 namespace ink {
 
-// The local stand-in for the analytics service. Every event is kept in memory for the run report
-// and appended as one JSON line, {"name": ..., "params": {...}, "time": seconds}, to
-// analytics.jsonl in the data folder ("time" is SDK-clock seconds since start-up). The service
+// The local stand-in for the analytics service. Every event is appended as one JSON line, {"name": ..., "params": {...}, "time": seconds}, to
+// analytics.jsonl in the data folder ("time" is SDK-clock seconds since start-up), and kept in
+// memory as well when asked (for the run report and tests). The service
 // becomes ready on the worker thread a moment after it is made; events logged before that wait
 // and are written in order once it is, never lost. Any thread.
 class AnalyticsService {
@@ -27,9 +27,10 @@ class AnalyticsService {
 
   static constexpr const char* kFileName = "analytics.jsonl";
 
-  // Writes to <dataDir>/analytics.jsonl; with an empty folder events stay in memory only. The
-  // dispatcher's worker must stop before the service goes (Sdk sees to it).
-  AnalyticsService(SdkDispatcher& dispatcher, std::filesystem::path dataDir);
+  // Writes to <dataDir>/analytics.jsonl (with an empty folder, nowhere); `keepEvents` also keeps
+  // each event in memory for events(). The dispatcher's worker must stop before the service goes
+  // (Sdk sees to it).
+  AnalyticsService(SdkDispatcher& dispatcher, std::filesystem::path dataDir, bool keepEvents);
   AnalyticsService(const AnalyticsService&) = delete;
   AnalyticsService& operator=(const AnalyticsService&) = delete;
 
@@ -39,11 +40,12 @@ class AnalyticsService {
   // An event with integer parameters. An empty name is logged as a warning and dropped.
   void LogEvent(std::string_view name, const Params& params = {});
   // The ad-revenue event "ad_impression" of a paid impression: "ad_platform" (the mediation
-  // platform), "ad_source" (the network), "ad_unit_name" (masked), "ad_format", "value",
+  // platform), "ad_source" (the network), "ad_unit_name" (the ad unit id), "ad_format", "value",
   // "currency".
   void LogAdImpression(std::string_view adPlatform, const AdInfo& revenue);
 
-  // Every event of the run in order, as [{"name": ..., "params": {...}}, ...].
+  // Every event of the run in order, as [{"name": ..., "params": {...}}, ...]; empty unless the
+  // service keeps them.
   nlohmann::json events() const;
 
  private:
@@ -55,6 +57,7 @@ class AnalyticsService {
 
   SdkDispatcher& dispatcher_;
   const std::filesystem::path file_;
+  const bool keepEvents_;
   mutable std::mutex mutex_;
   bool ready_ = false;
   bool writable_ = false;

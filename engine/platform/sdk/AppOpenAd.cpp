@@ -4,7 +4,6 @@
 
 #include "engine/core/Check.h"
 #include "engine/core/Log.h"
-#include "engine/platform/sdk/MaskSecret.h"
 
 namespace ink {
 
@@ -29,7 +28,7 @@ void AppOpenAd::Show() {
     if (context_.random.Chance(context_.config.appOpen.showFailRate)) refusal = context_.config.errors.displayFailed;
   }
   if (!refusal.empty()) {
-    Log::Info("app-open ads: ad {} not shown: {}", MaskSecret(adUnitId_), refusal);
+    Log::Info("app-open ads: ad {} not shown: {}", adUnitId_, refusal);
     Send(&Events::onFailedToPresent, refusal);
     return;
   }

@@ -49,7 +49,6 @@ class AppOpenAd : public std::enable_shared_from_this<AppOpenAd> {
   std::chrono::system_clock::time_point loadTime() const { return loadTime_; }
   // The orientation it was loaded for.
   ScreenOrientation orientation() const { return orientation_; }
-  // In full; mask it (MaskSecret) before it goes to a log.
   const std::string& adUnitId() const { return adUnitId_; }
 
  private:

@@ -30,11 +30,11 @@ void AppOpenAds::Load(const std::string& adUnitId, ScreenOrientation orientation
     refusal = errors.invalidAdUnit;
   }
   if (!refusal.empty()) {
-    Log::Warning("app-open ads: cannot load {}: {}", MaskSecret(adUnitId), refusal);
+    Log::Warning("app-open ads: cannot load {}: {}", adUnitId, refusal);
     context_.dispatcher.Post(0.0, [callback = std::move(callback), refusal] { callback(nullptr, refusal); });
     return;
   }
-  Log::Info("app-open ads: loading {}", MaskSecret(adUnitId));
+  Log::Info("app-open ads: loading {}", adUnitId);
   context_.dispatcher.Post(context_.config.appOpen.latency, [this, adUnitId, orientation, callback = std::move(callback)] {
     if (const std::string* failure = context_.LoadFailure(context_.config.appOpen.fillRate)) {
       callback(nullptr, *failure);

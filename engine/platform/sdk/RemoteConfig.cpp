@@ -6,6 +6,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
+#include "engine/platform/sdk/JsonDepth.h"
 #include "engine/platform/sdk/SdkTuning.h"
 
 namespace ink {
@@ -24,6 +25,11 @@ bool ReadFile(const std::filesystem::path& file, std::map<std::string, json, std
   }
   if (!doc->is_object()) {
     Log::Warning("remote config: {} is not a JSON object of values; it is ignored", file.string());
+    return false;
+  }
+  if (!NestsWithin(*doc, sdk_tuning::kMaxConfigDepth)) {
+    Log::Warning("remote config: {} nests deeper than {} levels; it is ignored", file.string(),
+                 sdk_tuning::kMaxConfigDepth);
     return false;
   }
   for (const auto& [key, value] : doc->items()) {

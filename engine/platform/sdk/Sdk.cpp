@@ -19,8 +19,9 @@ SdkContext::UtcClock OrSystemClock(SdkContext::UtcClock clock) {
 
 }  // namespace
 
-SdkOptions SdkOptions::ForApplication(AdsMode mode) {
+SdkOptions SdkOptions::ForApplication(AdsMode mode, bool keepEvents) {
   SdkOptions options;
+  options.keepEvents = keepEvents;
   options.assetsDir = AssetPaths::root();
   options.dataDir = Application::persistentDataPath();
   options.ads = AdsConfig::Load(options.assetsDir, options.dataDir, mode);
@@ -36,7 +37,7 @@ Sdk::Sdk(SdkOptions options)
       context_(config_, dispatcher_, random_, screen_, OrSystemClock(std::move(options.utcNow))),
       ads_(context_),
       appOpen_(context_),
-      analytics_(dispatcher_, options.dataDir),
+      analytics_(dispatcher_, options.dataDir, options.keepEvents),
       remoteConfig_(dispatcher_, options.assetsDir / "config" / RemoteConfig::kFileName,
                     options.dataDir.empty() ? std::filesystem::path() : options.dataDir / RemoteConfig::kFileName),
       review_(dispatcher_) {

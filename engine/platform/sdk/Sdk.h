@@ -30,11 +30,14 @@ struct SdkOptions {
   SdkDispatcher::Mode dispatch = SdkDispatcher::Mode::Lockstep;
   // The UTC wall clock, called from any thread; empty: the system clock.
   SdkContext::UtcClock utcNow;
+  // Keep every analytics event in memory for AnalyticsService::events() (a run report, tests);
+  // otherwise a long run would hold one more for every event it logs.
+  bool keepEvents = false;
 
   // This run's options: ads.json from the assets and the application's data folder with `mode`
   // applied, a seed drawn from ink::Random (so it follows --seed), lockstep when headless.
   // Main thread, after the random source is seeded.
-  static SdkOptions ForApplication(AdsMode mode);
+  static SdkOptions ForApplication(AdsMode mode, bool keepEvents = false);
 };
 
 // The platform SDK stand-ins of a run, made once on the main thread before the first frame and

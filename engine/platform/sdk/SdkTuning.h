@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/math/Rect.h"
 
 // Fixed timings and the test ad's layout for the local stand-ins of the platform SDKs. Seconds are
@@ -14,6 +16,10 @@ inline constexpr double kRemoteFetchSeconds = 1.0;
 // The store's two review steps: asking for a review flow, then launching it.
 inline constexpr double kReviewRequestSeconds = 0.3;
 inline constexpr double kReviewLaunchSeconds = 0.5;
+
+// The deepest nesting a configuration file may have; ads.json needs three levels. Deeper files
+// are refused whole before they are merged (the merge recurses once per level).
+inline constexpr size_t kMaxConfigDepth = 16;
 
 // A phone of 360 points across shows the 1080-unit canvas at 3 units per point.
 inline constexpr float kCanvasUnitsPerPoint = 3.0f;

@@ -6,6 +6,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/LogCapture.h"
 #include "engine/platform/sdk/AdsConfig.h"
+#include "engine/platform/sdk/JsonDepth.h"
 #include "tests/support/Process.h"
 #include "tests/support/TempDir.h"
 
@@ -93,6 +94,34 @@ TEST(AdsConfigTest, AMalformedDataFolderFileIsIgnored) {
   AdsConfig c = AdsConfig::Load(assets.path(), data.path(), AdsMode::AsConfigured);
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "is not valid JSON"));
   EXPECT_DOUBLE_EQ(c.initSeconds, 2.0);
+}
+
+TEST(AdsConfigTest, ADataFolderFileNestedTooDeepIsIgnoredWithOneWarning) {
+  test::TempDir assets, data;
+  WriteFile(assets.path() / "config" / "ads.json", R"({"sdkKey": "base-key-000000000000", "initSeconds": 2})");
+  std::string deep;
+  for (int i = 0; i < 40000; ++i) deep += R"({"formats": )";
+  deep += "1" + std::string(40000, '}');
+  WriteFile(data.path() / "ads.json", R"({"initSeconds": 3, "errors": )" + deep + "}");
+  LogCapture log;
+  AdsConfig c = AdsConfig::Load(assets.path(), data.path(), AdsMode::AsConfigured);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "nests deeper than 16 levels"));
+  EXPECT_DOUBLE_EQ(c.initSeconds, 2.0) << "the shipped value stays";
+}
+
+TEST(JsonDepthTest, CountsEveryArrayAndObjectLevel) {
+  struct Case {
+    const char* doc;
+    size_t depth;
+  };
+  for (const Case& c : std::initializer_list<Case>{{"1", 0}, {"{}", 1}, {R"({"a": [1, {"b": 2}]})", 3}, {"[[], [[]]]", 3}}) {
+    nlohmann::json doc = nlohmann::json::parse(c.doc);
+    EXPECT_TRUE(NestsWithin(doc, c.depth)) << c.doc;
+    if (c.depth > 0) {
+      EXPECT_FALSE(NestsWithin(doc, c.depth - 1)) << c.doc;
+    }
+  }
 }
 
 TEST(AdsConfigTest, ModesAreNamedAsOnTheCommandLine) {

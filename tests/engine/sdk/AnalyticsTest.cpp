@@ -72,7 +72,7 @@ TEST_F(AnalyticsTest, EventsFromManyThreadsAreAllKeptEachThreadInOrder) {
   EXPECT_EQ(sdk().analytics().events().size(), lines.size());
 }
 
-TEST_F(AnalyticsTest, AdRevenueIsLoggedAsAnImpressionWithTheUnitMasked) {
+TEST_F(AnalyticsTest, AdRevenueIsLoggedAsAnImpressionNamingItsUnitWhole) {
   Start();
   AdInfo paid{test::kInterUnit, AdFormat::Interstitial, "Local Test Network", "win", 0.004, "USD"};
   sdk().analytics().LogAdImpression("Local Mediation", paid);
@@ -80,13 +80,22 @@ TEST_F(AnalyticsTest, AdRevenueIsLoggedAsAnImpressionWithTheUnitMasked) {
   EXPECT_EQ(event["name"], "ad_impression");
   EXPECT_EQ(event["params"], (json{{"ad_platform", "Local Mediation"},
                                    {"ad_source", "Local Test Network"},
-                                   {"ad_unit_name", "inte…"},
+                                   {"ad_unit_name", test::kInterUnit},
                                    {"ad_format", "INTER"},
                                    {"value", 0.004},
                                    {"currency", "USD"}}));
 }
 
-TEST_F(AnalyticsTest, WithoutAWritableFolderEventsAreKeptAndTheReasonLogged) {
+TEST_F(AnalyticsTest, ARunWithoutAReportWritesEveryEventButHoldsNoneInMemory) {
+  keepEvents = false;
+  Start();
+  for (int level = 1; level <= 500; ++level) sdk().analytics().LogEvent(fmt::format("Level_1_{:03d}", level));
+  Seconds(sdk_tuning::kAnalyticsReadySeconds);
+  EXPECT_EQ(ReadLines(file()).size(), 500u);
+  EXPECT_TRUE(sdk().analytics().events().empty());
+}
+
+TEST_F(AnalyticsTest, WithoutAWritableFolderTheReasonIsLogged) {
   LogCapture log;
   Start();
   std::filesystem::create_directories(file());  // a folder where the file should be

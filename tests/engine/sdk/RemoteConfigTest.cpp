@@ -86,6 +86,17 @@ TEST_F(RemoteConfigTest, UnreadableFilesAreReportedAndTheFetchFailsOnlyWithNothi
   EXPECT_EQ(sdk().remoteConfig().GetInt("level_show_rate"), 5) << "a failed fetch keeps the active values";
 }
 
+TEST_F(RemoteConfigTest, AnOverrideNestedTooDeepIsIgnoredWholeWithOneWarning) {
+  Start();
+  WriteDefaults(R"({"level_show_rate": 5})");
+  WriteOverride(R"({"level_show_rate": 7, "deep": )" + std::string(40000, '[') + std::string(40000, ']') + "}");
+  LogCapture log;
+  EXPECT_TRUE(Fetch()->succeeded());
+  EXPECT_EQ(sdk().remoteConfig().GetInt("level_show_rate"), 5) << "the shipped value stays";
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "nests deeper than"));
+}
+
 TEST_F(RemoteConfigTest, TheShippedDefaultsHoldTheGamesKeys) {
   Start();
   std::filesystem::copy_file(test::SourceDir() / "assets" / "config" / RemoteConfig::kFileName,

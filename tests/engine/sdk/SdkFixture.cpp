@@ -75,6 +75,7 @@ Sdk& SdkFixture::Start(AdsConfig config, SdkDispatcher::Mode mode) {
   std::filesystem::create_directories(options.dataDir);
   options.seed = 42;
   options.dispatch = mode;
+  options.keepEvents = keepEvents;
   options.utcNow = [this] {
     std::lock_guard lock(clockMutex_);
     return utc_;

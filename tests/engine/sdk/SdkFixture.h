@@ -64,6 +64,8 @@ class SdkFixture : public ::testing::Test {
 
   TempDir dir;
   EventRecorder recorder;
+  // Whether the next Start keeps analytics events in memory, as a run with a report does.
+  bool keepEvents = true;
 
  private:
   std::unique_ptr<Sdk> sdk_;

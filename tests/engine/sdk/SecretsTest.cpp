@@ -18,7 +18,7 @@ TEST(MaskSecretTest, ShowsOnlyTheStartOfLongSecrets) {
 
 class SecretsTest : public test::SdkFixture {};
 
-TEST_F(SecretsTest, NoKeyIdOrTokenReachesTheLogOrTheAnalyticsFile) {
+TEST_F(SecretsTest, NoKeyAppIdOrTokenReachesTheLogOrTheAnalyticsFileButAdUnitsDoWhole) {
   LogCapture log;
   Start();
   InitializeAds();
@@ -40,13 +40,17 @@ TEST_F(SecretsTest, NoKeyIdOrTokenReachesTheLogOrTheAnalyticsFile) {
   std::stringstream analytics;
   analytics << in.rdbuf();
   ASSERT_NE(analytics.str().find("ad_impression"), std::string::npos);
-  for (const char* secret : {test::kSdkKey, test::kAppId, test::kBannerUnit, test::kInterUnit, test::kOpenUnit,
-                             test::kInterToken, "a-unit-nobody-configured-0000"}) {
+  for (const char* secret : {test::kSdkKey, test::kAppId, test::kInterToken}) {
     for (const auto& line : log.lines()) EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
     EXPECT_EQ(analytics.str().find(secret), std::string::npos) << secret;
   }
   EXPECT_TRUE(log.Contains(LogLevel::Info, "SDK key test…"));
   EXPECT_TRUE(log.Contains(LogLevel::Info, "for event inte…"));
+  // Ad units are not secrets: analytics must tell them apart.
+  EXPECT_NE(analytics.str().find(test::kInterUnit), std::string::npos);
+  for (const char* unit : {test::kInterUnit, test::kOpenUnit, "a-unit-nobody-configured-0000"}) {
+    EXPECT_TRUE(log.Contains(LogLevel::Info, unit) || log.Contains(LogLevel::Warning, unit)) << unit;
+  }
 }
 
 TEST(AttributionClientTest, KeepsValidRevenueAndDropsTheRestWithAWarning) {

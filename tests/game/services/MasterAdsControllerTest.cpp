@@ -71,7 +71,7 @@ TEST_F(MasterAdsControllerTest, RemotePacingTakesOverOnceFetched) {
   EXPECT_FALSE(facade().canShowOpenAd) << "\"openAd\": 0 forbids app-open ads";
 }
 
-TEST_F(MasterAdsControllerTest, AnInterstitialAskedWithNoneLoadedAnswersTrueShowsNothingAndStartsALoad) {
+TEST_F(MasterAdsControllerTest, AnInterstitialAskedWithNoneLoadedAnswersFalseAndStartsALoad) {
   AdsConfig offline = AdsConfig::Load(AssetPaths::root(), dataDir(), AdsMode::Fill);
   offline.reachable = false;  // the start-up loads are refused
   RestartSdk(offline);
@@ -81,11 +81,14 @@ TEST_F(MasterAdsControllerTest, AnInterstitialAskedWithNoneLoadedAnswersTrueShow
   sdk().SetNetworkReachable(true);
   Player(5, 2, 0);
   log.Clear();
-  EXPECT_TRUE(facade().ShowInterstitialAd());
+  EXPECT_FALSE(facade().ShowInterstitialAd()) << "nothing was shown";
   EXPECT_TRUE(log.Contains(LogLevel::Info, "Loading interstitial"));
   EXPECT_TRUE(StepUntil([&] { return InterstitialReady(); }, 2.0f));
   Step(2);
   EXPECT_FALSE(sdk().screen().isShowing()) << "the ask was answered before the ad loaded";
+  EXPECT_TRUE(facade().ShowInterstitialAd()) << "still due, it shows once loaded";
+  Step();
+  EXPECT_TRUE(Showing(AdFormat::Interstitial));
 }
 
 TEST_F(MasterAdsControllerTest, AShownInterstitialFreezesPlayAndItsCloseStartsANewInterval) {

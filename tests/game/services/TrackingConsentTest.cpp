@@ -7,7 +7,9 @@
 #include "game/services/FireBaseManager.h"
 #include "game/services/IOSTrackingPanel.h"
 #include "game/services/IOSTrackingReminderPanel.h"
+#include "game/ui/ScreenAds.h"
 #include "tests/game/GameFixture.h"
+#include "tests/game/ui/ScreensFixture.h"
 
 namespace ink {
 namespace {
@@ -85,6 +87,25 @@ TEST_F(TrackingConsentTest, TheExplanationLogsARefusalAfterThePrompt) {
   AwayAndBack();
   EXPECT_TRUE(log.Contains(LogLevel::Info, "ON FOCUS CHECK True"));
   EXPECT_EQ(EventCount("ATAllow_002_NotAllow"), 1);
+}
+
+// The listener and its panels as the game scene builds them.
+class GameSceneConsentTest : public test::ScreensFixture {};
+
+TEST_F(GameSceneConsentTest, TheGameSceneWiresTheListenerToItsPanelsAndAHomeWithoutAnAdOpensNeither) {
+  AppTrackingListenner* listener = AppTrackingListenner::Instance();
+  ASSERT_NE(listener, nullptr);
+  ASSERT_TRUE(listener->iosTrackingPanel);
+  ASSERT_TRUE(listener->iosReminderPanel);
+  ScreenAds::ShowInterstitialOrConsent();  // level 1: no interstitial, so the prompt is asked for
+  StepSeconds(1.0f);
+  EXPECT_FALSE(test::Shown(*listener->iosTrackingPanel));
+  EXPECT_FALSE(test::Shown(*listener->iosReminderPanel));
+
+  listener->iosReminderPanel->SetUp();
+  Step();
+  EXPECT_TRUE(test::Shown(*listener->iosReminderPanel)) << "a platform that asks can open it";
+  EXPECT_EQ(PlayerPrefs::GetInt(AppTrackingListenner::ATT_POPUP_COUNT_KEY), 1);
 }
 
 }  // namespace
