@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/FieldConverters.h"
+#include "engine/assets/FieldLimits.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/assets/ObjectScope.h"
 #include "engine/assets/Resources.h"
@@ -62,6 +63,8 @@ class TreeBuilder {
 
   GameObject* Build(const json& node, Transform* parent, ObjectScope& scope, const std::string& parentPath,
                     int depth);
+  // Runs every module's limits on what was built; false with the error set at the first fault.
+  bool CheckLimits(const GameObject& root);
   // Takes away everything built so far; it never woke, as the batch is still open.
   void DiscardAll() {
     for (auto& ref : created_) {
@@ -260,6 +263,36 @@ bool TreeBuilder::ApplyChildren(GameObject& object, const json& list, ObjectScop
   return true;
 }
 
+// "Level 3/Hive 1/Wing": the names from the file's root down to the object.
+std::string PathOf(const GameObject& object, const GameObject& root) {
+  std::vector<const std::string*> names;
+  for (const Transform* t = &object.transform(); t; t = t->parent()) {
+    names.push_back(&t->gameObject().name());
+    if (&t->gameObject() == &root) break;
+  }
+  std::string path;
+  for (auto it = names.rbegin(); it != names.rend(); ++it) path += (path.empty() ? "" : "/") + **it;
+  return path;
+}
+
+bool TreeBuilder::CheckLimits(const GameObject& root) {
+  for (const auto& ref : created_) {
+    const GameObject* object = ref.get();
+    if (!object) continue;
+    for (const auto& component : object->components()) {
+      std::string field;
+      std::string message = FieldLimits::Find(*component, field);
+      if (message.empty()) continue;
+      // A transform's fields are the object's own keys (position, scale).
+      bool own = component.get() == &object->transform();
+      error_ = {file_, PathOf(*object, root), own ? "" : std::string(ComponentRegistry::NameOf(*component)), field,
+                message};
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 GameObject* PrefabLoader::Instantiate(std::string_view resourcePath, Scene& scene, const Options& options,
@@ -294,6 +327,7 @@ GameObject* PrefabLoader::InstantiateJson(const nlohmann::json& document, const 
   try {
     root = builder.Build(document, options.parent, scope, "", 0);
     if (root && !scope.Resolve(error, sourceName)) root = nullptr;
+    if (root && !builder.CheckLimits(*root)) root = nullptr;
   } catch (const nlohmann::json::exception& e) {
     // A value of the wrong JSON type where the loader read one directly.
     if (!error) error = {sourceName, "", "", "", e.what()};

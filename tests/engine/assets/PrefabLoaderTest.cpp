@@ -8,11 +8,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/FieldConverters.h"
+#include "engine/assets/FieldLimits.h"
 #include "engine/assets/PrefabLoader.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/AssetPaths.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Transform.h"
 #include "tests/support/AssetsSandbox.h"
 #include "tests/support/HeadlessScene.h"
 
@@ -322,6 +324,42 @@ TEST_F(PrefabLoaderTest, UnreadableOrMalformedFilesAreRefusedInOneLine) {
     EXPECT_EQ(PrefabLoader::Instantiate(resource, scene(), {}, error), nullptr);
     EXPECT_NE(error.ToString().find(message), std::string::npos) << error.ToString();
   }
+}
+
+// Limits set by a module are checked once the tree is placed: the check sees world values.
+TEST_F(PrefabLoaderTest, ModuleLimitsRefuseTheFileNamingTheObjectComponentAndField) {
+  static const bool registered = [] {
+    FieldLimits::Register<TestWing>([](const TestWing& wing, std::string& field) -> std::string {
+      float flap = wing.flap * wing.transform().lossyScale().x;
+      if (flap <= 100.0f) return {};
+      field = "flap";
+      return FieldLimits::Beyond("the flap after scaling", flap, 100, "world units");
+    });
+    FieldLimits::Register<Transform>([](const Transform& t, std::string& field) -> std::string {
+      if (t.position().x <= 5000.0f) return {};
+      field = "position";
+      return "too far right";
+    });
+    return true;
+  }();
+  ASSERT_TRUE(registered);
+  LoadError error;
+  EXPECT_NE(Load(R"({"name": "L", "scale": 2, "components": [{"type": "TestWing", "flap": 50}]})", error), nullptr)
+      << error.ToString();
+  EXPECT_EQ(Load(R"({"name": "L", "scale": 2,
+                    "children": [{"template": "Templates/Hive", "components": [{"type": "TestHive"}],
+                                  "children": [{"name": "Wing", "components": [{"type": "TestWing", "flap": 51}]}]}]
+                   })",
+                 error),
+            nullptr);
+  EXPECT_EQ(error.ToString(),
+            "Level/Level 3: object 'L/Hive/Wing', component TestWing, field flap: the flap after scaling is 102 world "
+            "units, beyond the limit of 100");
+  EXPECT_EQ(Load(R"({"name": "L", "position": [3000, 0], "children": [{"name": "C", "position": [3000, 0]}]})", error),
+            nullptr);
+  EXPECT_EQ(error.ToString(), "Level/Level 3: object 'L/C', field position: too far right");
+  Step();
+  EXPECT_EQ(scene().objectCount(), 1) << "only the first level stays";
 }
 
 }  // namespace
