@@ -22,8 +22,13 @@ namespace {
 
 using S = PhysicsSettings;
 
-// Distance from the world's origin, in double so that far points do not overflow to infinity.
-double FromOrigin(Vector3 p) { return std::hypot(static_cast<double>(p.x), static_cast<double>(p.y)); }
+// Empty when the point is within the world (PhysicsSettings::WithinWorld, as bodies are held to);
+// otherwise the fault, naming its farther coordinate.
+std::string OutOfWorld(std::string_view what, Vector3 p) {
+  if (PhysicsSettings::WithinWorld(p.xy())) return {};
+  double farther = std::max(std::fabs(static_cast<double>(p.x)), std::fabs(static_cast<double>(p.y)));
+  return FieldLimits::Beyond(fmt::format("{}'s farther coordinate", what), farther, S::kMaxCoordinate, "world units");
+}
 
 // The larger of the object's world scale factors.
 double WorldScale(const Component& c) {
@@ -37,10 +42,9 @@ bool Beyond(double value, double limit) { return !(value <= limit); }
 [[maybe_unused]] const bool registered = [] {
   // Every object: bodies and shapes take their place and scale from it.
   FieldLimits::Register<Transform>([](const Transform& t, std::string& field) -> std::string {
-    double d = FromOrigin(t.position());
-    if (Beyond(d, S::kMaxCoordinate)) {
+    if (std::string fault = OutOfWorld("the position", t.position()); !fault.empty()) {
       field = "position";
-      return FieldLimits::Beyond("the distance from the origin", d, S::kMaxCoordinate, "world units");
+      return fault;
     }
     double s = WorldScale(t);
     if (Beyond(s, S::kMaxScale)) {
@@ -50,12 +54,9 @@ bool Beyond(double value, double limit) { return !(value <= limit); }
     return {};
   });
   FieldLimits::Register<Collider2D>([](const Collider2D& c, std::string& field) -> std::string {
-    double d = FromOrigin(c.transform().TransformPoint(Vector3(c.offset())));
-    if (Beyond(d, S::kMaxCoordinate)) {
-      field = "offset";
-      return FieldLimits::Beyond("the shape's distance from the origin", d, S::kMaxCoordinate, "world units");
-    }
-    return {};
+    std::string fault = OutOfWorld("the shape's centre", c.transform().TransformPoint(Vector3(c.offset())));
+    if (!fault.empty()) field = "offset";
+    return fault;
   });
   FieldLimits::Register<CircleCollider2D>([](const CircleCollider2D& c, std::string& field) -> std::string {
     double r = std::fabs(static_cast<double>(c.radius())) * WorldScale(c);
@@ -101,21 +102,18 @@ bool Beyond(double value, double limit) { return !(value <= limit); }
     return {};
   });
   FieldLimits::Register<HingeJoint2D>([](const HingeJoint2D& j, std::string& field) -> std::string {
-    double d = FromOrigin(j.transform().TransformPoint(Vector3(j.anchor())));
-    if (Beyond(d, S::kMaxCoordinate)) {
+    if (std::string fault = OutOfWorld("the anchor", j.transform().TransformPoint(Vector3(j.anchor())));
+        !fault.empty()) {
       field = "anchor";
-      return FieldLimits::Beyond("the anchor's distance from the origin", d, S::kMaxCoordinate, "world units");
+      return fault;
     }
     // The connected anchor is in the connected body's space, or in the world without one.
     Rigidbody2D* other = j.connectedBody();
     Vector3 connected(j.connectedAnchor());
-    d = FromOrigin(other ? other->transform().TransformPoint(connected) : connected);
-    if (Beyond(d, S::kMaxCoordinate)) {
-      field = "connectedAnchor";
-      return FieldLimits::Beyond("the connected anchor's distance from the origin", d, S::kMaxCoordinate,
-                                 "world units");
-    }
-    return {};
+    if (other) connected = other->transform().TransformPoint(connected);
+    std::string fault = OutOfWorld("the connected anchor", connected);
+    if (!fault.empty()) field = "connectedAnchor";
+    return fault;
   });
   return true;
 }();
@@ -125,10 +123,9 @@ bool Beyond(double value, double limit) { return !(value <= limit); }
 std::string PhysicsLimits::CheckPoints(const Transform& t, std::span<const Vector2> points, Vector2 offset,
                                        std::string_view name, std::string& field) {
   for (size_t i = 0; i < points.size(); ++i) {
-    double d = FromOrigin(t.TransformPoint(Vector3(points[i] + offset)));
-    if (Beyond(d, S::kMaxCoordinate)) {
+    if (std::string fault = OutOfWorld("the point", t.TransformPoint(Vector3(points[i] + offset))); !fault.empty()) {
       field = fmt::format("{}[{}]", name, i);
-      return FieldLimits::Beyond("the point's distance from the origin", d, S::kMaxCoordinate, "world units");
+      return fault;
     }
   }
   return {};

@@ -18,8 +18,9 @@ class Transform;
 // below for it.
 class PhysicsLimits {
  public:
-  // Empty when every point (local to `t`, `offset` added) lies within kMaxCoordinate of the
-  // world's origin; otherwise the fault, with `field` set to "name[i]" of the first point beyond.
+  // Empty when every point (local to `t`, `offset` added) lies within the world
+  // (PhysicsSettings::WithinWorld); otherwise the fault, with `field` set to "name[i]" of the first
+  // point beyond.
   static std::string CheckPoints(const Transform& t, std::span<const Vector2> points, Vector2 offset,
                                  std::string_view name, std::string& field);
   // Empty when `count` points are at most `limit`; otherwise the fault, with `field` set to `name`.

@@ -48,27 +48,27 @@ TEST_F(PhysicsLimitsTest, ValuesPastWhatBox2DTakesAreRefusedAtLoad) {
       {R"({"name": "P", "scale": 100, "children": [{"name": "C", "scale": 100}]})", "L/P/C", "", "scale",
        "the scale in the world is 10000"},
       {R"({"name": "B", "position": [0, -10001]})", "L/B", "", "position",
-       "the distance from the origin is 10001 world units, beyond the limit of 10000"},
-      {R"({"name": "P", "position": [8000, 0], "children": [{"name": "C", "position": [0, 8000]}]})", "L/P/C", "",
-       "position", "the distance from the origin is 11313"},
+       "the position's farther coordinate is 10001 world units, beyond the limit of 10000"},
+      {R"({"name": "P", "position": [6000, 0], "children": [{"name": "C", "position": [5000, 9000]}]})", "L/P/C", "",
+       "position", "the position's farther coordinate is 11000"},
       {R"({"name": "B", "components": [{"type": "Rigidbody2D", "gravityScale": -3e38}]})", "L/B", "Rigidbody2D",
        "gravityScale", "the gravity scale's size is 3e+38, beyond the limit of 1000"},
       {R"({"name": "P", "components": [{"type": "PolygonCollider2D",
            "paths": [[[0, 0], [1, 0], [0, 1]], [[-3e38, -3e38], [3e38, -3e38], [0, 3e38]]]}]})",
-       "L/P", "PolygonCollider2D", "paths[1][0]", "the point's distance from the origin is 4.24264e+38 world units"},
+       "L/P", "PolygonCollider2D", "paths[1][0]", "the point's farther coordinate is 3e+38 world units"},
       {R"({"name": "P", "components": [{"type": "PolygonCollider2D", "paths": [)" + Points(2000, true) + "," + Points(49, true) +
            "]}]}",
        "L/P", "PolygonCollider2D", "paths", "the number of points is 2049, beyond the limit of 2048"},
       {R"({"name": "E", "components": [{"type": "EdgeCollider2D", "points": [[-1, 0], [1e20, 0]]}]})", "L/E",
-       "EdgeCollider2D", "points[1]", "the point's distance from the origin is 1e+20 world units"},
+       "EdgeCollider2D", "points[1]", "the point's farther coordinate is 1e+20 world units"},
       {R"({"name": "E", "components": [{"type": "EdgeCollider2D", "points": )" + Points(4097) + "}]}", "L/E",
        "EdgeCollider2D", "points", "the number of points is 4097, beyond the limit of 4096"},
       {R"({"name": "B", "components": [{"type": "BoxCollider2D", "size": [1, 2002]}]})", "L/B", "BoxCollider2D",
        "size", "half the box's side after scaling is 1001 world units"},
       {R"({"name": "B", "components": [{"type": "BoxCollider2D", "offset": [20000, 0]}]})", "L/B", "BoxCollider2D",
-       "offset", "the shape's distance from the origin is 20000 world units"},
+       "offset", "the shape's centre's farther coordinate is 20000 world units"},
       {R"({"name": "B", "components": [{"type": "Rigidbody2D"}, {"type": "HingeJoint2D", "anchor": [1e20, 0]}]})",
-       "L/B", "HingeJoint2D", "anchor", "the anchor's distance from the origin is 1e+20 world units"},
+       "L/B", "HingeJoint2D", "anchor", "the anchor's farther coordinate is 1e+20 world units"},
   };
   for (const Case& c : cases) {
     LoadError error;
@@ -85,7 +85,7 @@ TEST_F(PhysicsLimitsTest, ValuesPastWhatBox2DTakesAreRefusedAtLoad) {
 TEST_F(PhysicsLimitsTest, ValuesAtTheLimitsLoadAndSimulate) {
   LoadError error;
   GameObject* root = Load(scene(),
-                          R"({"name": "Big", "position": [0, 9000], "scale": 1000,
+                          R"({"name": "Big", "position": [9000, 9000], "scale": 1000,
                               "components": [{"type": "Rigidbody2D", "gravityScale": -1000},
                                              {"type": "CircleCollider2D", "radius": 1}]},
                              {"name": "Edge", "position": [0, -5],

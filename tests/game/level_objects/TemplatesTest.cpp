@@ -67,7 +67,7 @@ TEST_F(TemplatesTest, HivesAndGroundsPastTheirLimitsAreRefusedAtLoad) {
       {ground(257, true, 3), "object 'L/G', component GroundShape, field points: the number of points is 257, "
                              "beyond the limit of 256"},
       {ground(2049, false, 3), "field points: the number of points is 2049, beyond the limit of 2048"},
-      {ground(8, false, 1e20), "field points[0]: the point's distance from the origin is 1e+20 world units"},
+      {ground(8, false, 1e20), "field points[0]: the point's farther coordinate is 1e+20 world units"},
   };
   for (const auto& [child, message] : refused) {
     LoadError error;
