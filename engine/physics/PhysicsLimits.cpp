@@ -92,7 +92,21 @@ bool Beyond(double value, double limit) { return !(value <= limit); }
   FieldLimits::Register<EdgeCollider2D>([](const EdgeCollider2D& c, std::string& field) -> std::string {
     std::string tooMany = PhysicsLimits::CheckCount(c.points().size(), S::kMaxEdgeVertices, "points", field);
     if (!tooMany.empty()) return tooMany;
-    return PhysicsLimits::CheckPoints(c.transform(), c.points(), c.offset(), "points", field);
+    std::string far = PhysicsLimits::CheckPoints(c.transform(), c.points(), c.offset(), "points", field);
+    if (!far.empty()) return far;
+    // Each segment is one shape to Box2D: half its extent on its longer axis is its size.
+    const auto& p = c.points();
+    for (size_t i = 0; i + 1 < p.size(); ++i) {
+      Vector3 a = c.transform().TransformPoint(Vector3(p[i] + c.offset()));
+      Vector3 b = c.transform().TransformPoint(Vector3(p[i + 1] + c.offset()));
+      double half = std::max(std::fabs(static_cast<double>(b.x) - a.x), std::fabs(static_cast<double>(b.y) - a.y)) / 2;
+      if (Beyond(half, S::kMaxShapeSize)) {
+        field = fmt::format("points[{}]", i + 1);
+        return FieldLimits::Beyond("half the segment to this point after scaling", half, S::kMaxShapeSize,
+                                   "world units");
+      }
+    }
+    return {};
   });
   FieldLimits::Register<Rigidbody2D>([](const Rigidbody2D& b, std::string& field) -> std::string {
     if (Beyond(std::fabs(b.gravityScale()), S::kMaxGravityScale)) {

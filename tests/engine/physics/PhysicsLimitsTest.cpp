@@ -56,11 +56,15 @@ TEST_F(PhysicsLimitsTest, ValuesPastWhatBox2DTakesAreRefusedAtLoad) {
       {R"({"name": "P", "components": [{"type": "PolygonCollider2D",
            "paths": [[[0, 0], [1, 0], [0, 1]], [[-3e38, -3e38], [3e38, -3e38], [0, 3e38]]]}]})",
        "L/P", "PolygonCollider2D", "paths[1][0]", "the point's farther coordinate is 3e+38 world units"},
-      {R"({"name": "P", "components": [{"type": "PolygonCollider2D", "paths": [)" + Points(2000, true) + "," + Points(49, true) +
-           "]}]}",
+      {R"({"name": "P", "components": [{"type": "PolygonCollider2D", "paths": [)" + Points(2000, true) + "," +
+           Points(49, true) + "]}]}",
        "L/P", "PolygonCollider2D", "paths", "the number of points is 2049, beyond the limit of 2048"},
       {R"({"name": "E", "components": [{"type": "EdgeCollider2D", "points": [[-1, 0], [1e20, 0]]}]})", "L/E",
        "EdgeCollider2D", "points[1]", "the point's farther coordinate is 1e+20 world units"},
+      {R"({"name": "E", "scale": 10,
+           "components": [{"type": "EdgeCollider2D", "points": [[0, 0], [1, 0], [202, 0]]}]})",
+       "L/E", "EdgeCollider2D", "points[2]",
+       "half the segment to this point after scaling is 1005 world units, beyond the limit of 1000"},
       {R"({"name": "E", "components": [{"type": "EdgeCollider2D", "points": )" + Points(4097) + "}]}", "L/E",
        "EdgeCollider2D", "points", "the number of points is 4097, beyond the limit of 4096"},
       {R"({"name": "B", "components": [{"type": "BoxCollider2D", "size": [1, 2002]}]})", "L/B", "BoxCollider2D",
