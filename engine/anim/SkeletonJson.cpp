@@ -4,13 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 
 namespace ink {
 
@@ -333,14 +332,13 @@ std::shared_ptr<const SkeletonData> SkeletonJson::Read(std::string_view json, co
 }
 
 std::shared_ptr<const SkeletonData> SkeletonJson::ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!in) {
-    Log::Error("skeleton {}: cannot be read", file.string());
+  std::string why;
+  auto text = TextFile::Read(file, why);
+  if (!text) {
+    Log::Error("skeleton {}: cannot be read ({})", file.string(), why);
     return nullptr;
   }
-  return Read(text.str(), file.stem().string(), file.string());
+  return Read(*text, file.stem().string(), file.string());
 }
 
 }  // namespace ink

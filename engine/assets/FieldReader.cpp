@@ -1,5 +1,9 @@
 #include "engine/assets/FieldReader.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/FieldConverters.h"
@@ -27,15 +31,30 @@ struct FieldList : FieldVisitor {
 bool AllNumbers(const json& v, size_t minSize, size_t maxSize) {
   if (!v.is_array() || v.size() < minSize || v.size() > maxSize) return false;
   for (const auto& e : v) {
-    if (!e.is_number()) return false;
+    if (!FieldReader::Number(e)) return false;
   }
   return true;
 }
 
-std::string Shown(const json& v) {
-  std::string text = v.dump();
-  return text.size() > 40 ? text.substr(0, 37) + "..." : text;
+// Appends `v` as JSON until `out` passes `limit` characters. Each level writes a character before
+// going down, so the depth stays below the limit however deep the value nests.
+void AppendShort(const json& v, std::string& out, size_t limit) {
+  if (out.size() > limit) return;
+  if (v.is_array() || v.is_object()) {
+    out += v.is_array() ? '[' : '{';
+    bool first = true;
+    for (auto it = v.begin(); it != v.end() && out.size() <= limit; ++it) {
+      if (!first) out += ',';
+      first = false;
+      if (v.is_object()) out += json(it.key()).dump() + ":";
+      AppendShort(*it, out, limit);
+    }
+    out += v.is_array() ? ']' : '}';
+  } else {
+    out += v.dump();
+  }
 }
+
 
 std::string ReadEnum(const json& value, const FieldRef& target) {
   auto names = target.enumNames();
@@ -48,20 +67,48 @@ std::string ReadEnum(const json& value, const FieldRef& target) {
     }
     std::string known;
     for (const EnumEntry& e : names) known += (known.empty() ? "" : ", ") + std::string(e.name);
-    return "unknown value " + Shown(value) + (known.empty() ? "" : " (expected one of " + known + ")");
+    return "unknown value " + FieldReader::Shown(value) + (known.empty() ? "" : " (expected one of " + known + ")");
   }
   if (value.is_number_integer()) {
-    int v = value.get<int>();
+    auto number = FieldReader::WholeNumber(value);
+    if (!number) return "no value " + FieldReader::Shown(value) + " in this list";
+    int v = *number;
     bool known = names.empty();
     for (const EnumEntry& e : names) known = known || e.value == v;
     if (!known) return "no value " + std::to_string(v) + " in this list";
     target.SetEnum(v);
     return {};
   }
-  return "expected a name or a number, got " + Shown(value);
+  return "expected a name or a number, got " + FieldReader::Shown(value);
 }
 
 }  // namespace
+
+std::optional<float> FieldReader::Number(const json& value) {
+  if (!value.is_number()) return std::nullopt;
+  double d = value.get<double>();
+  if (!(std::fabs(d) <= std::numeric_limits<float>::max())) return std::nullopt;
+  return static_cast<float>(d);
+}
+
+std::optional<int> FieldReader::WholeNumber(const json& value) {
+  if (value.is_number_unsigned()) {
+    auto u = value.get<std::uint64_t>();
+    if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+    return static_cast<int>(u);
+  }
+  if (!value.is_number_integer()) return std::nullopt;
+  auto i = value.get<std::int64_t>();
+  if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return std::nullopt;
+  return static_cast<int>(i);
+}
+
+std::string FieldReader::Shown(const json& value) {
+  constexpr size_t kShown = 40;
+  std::string text;
+  AppendShort(value, text, kShown);
+  return text.size() > kShown ? text.substr(0, kShown - 3) + "..." : text;
+}
 
 std::string FieldReader::ReadComponent(const json& entry, Component& component, std::string& field) {
   FieldList list;
@@ -87,14 +134,20 @@ std::string FieldReader::ReadValue(const json& value, const FieldRef& target, co
       if (!value.is_boolean()) return "expected true or false, got " + Shown(value);
       target.As<bool>() = value.get<bool>();
       return {};
-    case FieldKind::Int:
+    case FieldKind::Int: {
       if (!value.is_number_integer()) return "expected a whole number, got " + Shown(value);
-      target.As<int>() = value.get<int>();
+      auto number = WholeNumber(value);
+      if (!number) return "expected a whole number from -2147483648 to 2147483647, got " + Shown(value);
+      target.As<int>() = *number;
       return {};
-    case FieldKind::Float:
+    }
+    case FieldKind::Float: {
       if (!value.is_number()) return "expected a number, got " + Shown(value);
-      target.As<float>() = value.get<float>();
+      auto number = Number(value);
+      if (!number) return "expected a number within ±3.4e38, got " + Shown(value);
+      target.As<float>() = *number;
       return {};
+    }
     case FieldKind::String:
       if (!value.is_string()) return "expected a text, got " + Shown(value);
       target.As<std::string>() = value.get<std::string>();

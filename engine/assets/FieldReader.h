@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -24,6 +25,13 @@ class FieldReader {
   // One value into one field; `name` is used for nested positions and deferred references.
   std::string ReadValue(const nlohmann::json& value, const FieldRef& target, const std::string& name,
                         std::string& field);
+
+  // A JSON number as a float, or nullopt when it is no number or beyond a float's range.
+  static std::optional<float> Number(const nlohmann::json& value);
+  // A JSON whole number as an int, or nullopt when it is none or beyond an int's range.
+  static std::optional<int> WholeNumber(const nlohmann::json& value);
+  // The value as JSON for a message, cut to about 40 characters, whatever its depth.
+  static std::string Shown(const nlohmann::json& value);
 
  private:
   std::string ReadStruct(const nlohmann::json& value, const FieldRef& target, const std::string& name,

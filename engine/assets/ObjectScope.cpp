@@ -13,7 +13,7 @@ void ObjectScope::Defer(const FieldRef& field, std::string target, std::string c
   pending_.push_back({field, std::move(target), std::move(component), std::move(fieldName), std::move(objectPath)});
 }
 
-GameObject* ObjectScope::Lookup(const std::string& target) const {
+GameObject* ObjectScope::Lookup(const std::string& target, ChildIndex& index) const {
   size_t slash = target.find('/');
   auto it = ids_.find(target.substr(0, slash));
   if (it == ids_.end()) return nullptr;
@@ -21,22 +21,24 @@ GameObject* ObjectScope::Lookup(const std::string& target) const {
   while (object && slash != std::string::npos) {
     size_t next = target.find('/', slash + 1);
     std::string name = target.substr(slash + 1, next == std::string::npos ? std::string::npos : next - slash - 1);
-    GameObject* found = nullptr;
-    for (Transform* child : object->transform().children()) {
-      if (child->gameObject().name() == name) {
-        found = &child->gameObject();
-        break;
+    auto [children, fresh] = index.try_emplace(object);
+    if (fresh) {
+      // The first child of each name, as a scan in order would find it.
+      for (Transform* child : object->transform().children()) {
+        children->second.try_emplace(child->gameObject().name(), &child->gameObject());
       }
     }
-    object = found;
+    auto found = children->second.find(name);
+    object = found == children->second.end() ? nullptr : found->second;
     slash = next;
   }
   return object;
 }
 
 bool ObjectScope::Resolve(LoadError& error, const std::string& file) {
+  ChildIndex index;  // the tree holds still while references are filled
   for (const Pending& p : pending_) {
-    GameObject* target = Lookup(p.target);
+    GameObject* target = Lookup(p.target, index);
     std::string problem;
     if (!target) {
       problem = "no object with id '" + p.target + "' in this file";

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/assets/LoadError.h"
@@ -25,7 +26,10 @@ class ObjectScope {
   bool Resolve(LoadError& error, const std::string& file);
 
  private:
-  GameObject* Lookup(const std::string& target) const;
+  // Children by name, built per object on first use, so a file full of "id/Child" references
+  // does not scan long child lists again and again.
+  using ChildIndex = std::unordered_map<const GameObject*, std::unordered_map<std::string, GameObject*>>;
+  GameObject* Lookup(const std::string& target, ChildIndex& index) const;
 
   struct Pending {
     FieldRef field;

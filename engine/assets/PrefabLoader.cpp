@@ -1,8 +1,13 @@
 #include "engine/assets/PrefabLoader.h"
 
+#include <deque>
+#include <unordered_map>
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/FieldConverters.h"
+#include "engine/assets/FieldLimits.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/assets/ObjectScope.h"
 #include "engine/assets/Resources.h"
@@ -16,15 +21,40 @@ namespace {
 using nlohmann::json;
 
 constexpr int kMaxTemplateDepth = 16;  // deeper nesting is a template that contains itself
+// Objects from a file's root down, template instances' own objects included. The builder recurses
+// once per level, so this bounds its stack; no level needs more than a handful.
+constexpr int kMaxObjectDepth = 64;
+// Objects one file may make, template instances' included: every object costs memory and time
+// each frame, and a few megabytes of "{}" would otherwise make a million.
+constexpr size_t kMaxObjects = 50000;
 
 std::optional<Vector3> ReadVector(const json& v) {
-  if (v.is_number()) return Vector3{v.get<float>(), v.get<float>(), 1.0f};
+  if (auto n = FieldReader::Number(v)) return Vector3{*n, *n, 1.0f};
   if (!v.is_array() || v.size() < 2 || v.size() > 3) return std::nullopt;
   for (const auto& e : v) {
-    if (!e.is_number()) return std::nullopt;
+    if (!FieldReader::Number(e)) return std::nullopt;
   }
-  return Vector3{v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : 0.0f};
+  return Vector3{*FieldReader::Number(v[0]), *FieldReader::Number(v[1]),
+                 v.size() == 3 ? *FieldReader::Number(v[2]) : 0.0f};
 }
+
+// What a template gave an object (children, components) that the file's entries may still
+// override, each at most once, first come first served, found by name in constant time.
+template <class T>
+class Overridable {
+ public:
+  void Add(const std::string& name, T& item) { byName_[name].push_back(&item); }
+  T* Take(const std::string& name) {
+    auto it = byName_.find(name);
+    if (it == byName_.end() || it->second.empty()) return nullptr;
+    T* item = it->second.front();
+    it->second.pop_front();
+    return item;
+  }
+
+ private:
+  std::unordered_map<std::string, std::deque<T*>> byName_;
+};
 
 // Builds one file's tree; keeps the first fault it meets.
 class TreeBuilder {
@@ -33,6 +63,8 @@ class TreeBuilder {
 
   GameObject* Build(const json& node, Transform* parent, ObjectScope& scope, const std::string& parentPath,
                     int depth);
+  // Runs every module's limits on what was built; false with the error set at the first fault.
+  bool CheckLimits(const GameObject& root);
   // Takes away everything built so far; it never woke, as the batch is still open.
   void DiscardAll() {
     for (auto& ref : created_) {
@@ -58,6 +90,16 @@ class TreeBuilder {
   std::string file_;
   LoadError& error_;
   std::vector<Ref<GameObject>> created_;
+  int level_ = 0;  // objects above the one being built, up to the file's root
+};
+
+// One level deeper for as long as a list of children is being built.
+struct Deeper {
+  explicit Deeper(int& level) : level_(level) { ++level_; }
+  ~Deeper() { --level_; }
+  Deeper(const Deeper&) = delete;
+  Deeper& operator=(const Deeper&) = delete;
+  int& level_;
 };
 
 std::string ChildPath(const std::string& parentPath, const std::string& name) {
@@ -68,6 +110,14 @@ GameObject* TreeBuilder::Build(const json& node, Transform* parent, ObjectScope&
                                int depth) {
   if (!node.is_object()) {
     Fail(parentPath, "an object must be a JSON object");
+    return nullptr;
+  }
+  if (level_ >= kMaxObjectDepth) {
+    Fail(parentPath, fmt::format("children nest deeper than {} levels", kMaxObjectDepth));
+    return nullptr;
+  }
+  if (created_.size() >= kMaxObjects) {
+    Fail(parentPath, fmt::format("the file makes more than {} objects", kMaxObjects));
     return nullptr;
   }
   if (node.contains("template")) return BuildTemplate(node, parent, scope, parentPath, depth);
@@ -125,8 +175,8 @@ bool TreeBuilder::Merge(GameObject& object, const json& node, ObjectScope& scope
     } else if (key == "layer") {
       std::optional<int> layer;
       if (value.is_string()) layer = FieldConverters::ResolveLayer(value.get<std::string>());
-      if (value.is_number_integer()) layer = value.get<int>();
-      if (!layer || *layer < 0 || *layer > 31) return Fail(path, "unknown layer " + value.dump());
+      if (value.is_number_integer()) layer = FieldReader::WholeNumber(value);
+      if (!layer || *layer < 0 || *layer > 31) return Fail(path, "unknown layer " + FieldReader::Shown(value));
       object.SetLayer(*layer);
     } else if (key == "active") {
       if (!value.is_boolean()) return Fail(path, "\"active\" must be true or false");
@@ -150,8 +200,9 @@ bool TreeBuilder::ApplyTransform(GameObject& object, const json& node, const std
     t.SetLocalPosition(*p);
   }
   if (node.contains("rotation")) {
-    if (!node["rotation"].is_number()) return Fail(path, "\"rotation\" must be a number of degrees");
-    t.SetLocalRotation(node["rotation"].get<float>());
+    auto degrees = FieldReader::Number(node["rotation"]);
+    if (!degrees) return Fail(path, "\"rotation\" must be a number of degrees");
+    t.SetLocalRotation(*degrees);
   }
   if (node.contains("scale")) {
     auto s = ReadVector(node["scale"]);
@@ -164,26 +215,19 @@ bool TreeBuilder::ApplyTransform(GameObject& object, const json& node, const std
 
 bool TreeBuilder::ApplyComponents(GameObject& object, const json& list, ObjectScope& scope, const std::string& path) {
   if (!list.is_array()) return Fail(path, "\"components\" must be a list");
-  std::vector<const Component*> matched;  // a template's components, each overridden at most once
+  Overridable<Component> given;
+  for (const auto& c : object.components()) given.Add(std::string(ComponentRegistry::NameOf(*c)), *c);
   for (const json& entry : list) {
     if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
       return Fail(path, "each component needs a \"type\"");
     }
     std::string type = entry["type"].get<std::string>();
-    Component* target = nullptr;
-    for (const auto& c : object.components()) {
-      if (ComponentRegistry::NameOf(*c) == type &&
-          std::find(matched.begin(), matched.end(), c.get()) == matched.end()) {
-        target = c.get();
-        break;
-      }
-    }
+    Component* target = given.Take(type);
     if (!target) {
       const auto* registered = ComponentRegistry::Find(type);
       if (!registered) return Fail(path, "unknown component type '" + type + "'");
       target = &object.AddComponent(registered->create());
     }
-    matched.push_back(target);
     FieldReader reader(scope, path, type);
     std::string field;
     std::string message = reader.ReadComponent(entry, *target, field);
@@ -200,27 +244,50 @@ bool TreeBuilder::ApplyComponents(GameObject& object, const json& list, ObjectSc
 bool TreeBuilder::ApplyChildren(GameObject& object, const json& list, ObjectScope& scope, const std::string& path,
                                 int depth) {
   if (!list.is_array()) return Fail(path, "\"children\" must be a list");
-  std::vector<const GameObject*> matched;
+  Deeper deeper(level_);
+  // In a template instance, a child named like one of the template's overrides it.
+  Overridable<GameObject> given;
+  for (Transform* child : object.transform().children()) given.Add(child->gameObject().name(), child->gameObject());
   for (const json& node : list) {
-    // In a template instance, a child named like an existing one overrides it.
     GameObject* existing = nullptr;
-    if (node.is_object() && node.contains("name") && node["name"].is_string() && !node.contains("template")) {
-      for (Transform* child : object.transform().children()) {
-        GameObject& c = child->gameObject();
-        if (c.name() == node["name"].get<std::string>() &&
-            std::find(matched.begin(), matched.end(), &c) == matched.end()) {
-          existing = &c;
-          break;
-        }
-      }
+    if (node.is_object() && !node.contains("template")) {
+      auto name = node.find("name");
+      if (name != node.end() && name->is_string()) existing = given.Take(name->get<std::string>());
     }
     if (existing) {
-      matched.push_back(existing);
       if (!Merge(*existing, node, scope, path + "/" + existing->name(), depth)) return false;
-    } else {
-      GameObject* child = Build(node, &object.transform(), scope, path, depth);
-      if (!child) return false;
-      matched.push_back(child);
+    } else if (!Build(node, &object.transform(), scope, path, depth)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// "Level 3/Hive 1/Wing": the names from the file's root down to the object.
+std::string PathOf(const GameObject& object, const GameObject& root) {
+  std::vector<const std::string*> names;
+  for (const Transform* t = &object.transform(); t; t = t->parent()) {
+    names.push_back(&t->gameObject().name());
+    if (&t->gameObject() == &root) break;
+  }
+  std::string path;
+  for (auto it = names.rbegin(); it != names.rend(); ++it) path += (path.empty() ? "" : "/") + **it;
+  return path;
+}
+
+bool TreeBuilder::CheckLimits(const GameObject& root) {
+  for (const auto& ref : created_) {
+    const GameObject* object = ref.get();
+    if (!object) continue;
+    for (const auto& component : object->components()) {
+      std::string field;
+      std::string message = FieldLimits::Find(*component, field);
+      if (message.empty()) continue;
+      // A transform's fields are the object's own keys (position, scale).
+      bool own = component.get() == &object->transform();
+      error_ = {file_, PathOf(*object, root), own ? "" : std::string(ComponentRegistry::NameOf(*component)), field,
+                message};
+      return false;
     }
   }
   return true;
@@ -260,6 +327,7 @@ GameObject* PrefabLoader::InstantiateJson(const nlohmann::json& document, const 
   try {
     root = builder.Build(document, options.parent, scope, "", 0);
     if (root && !scope.Resolve(error, sourceName)) root = nullptr;
+    if (root && !builder.CheckLimits(*root)) root = nullptr;
   } catch (const nlohmann::json::exception& e) {
     // A value of the wrong JSON type where the loader read one directly.
     if (!error) error = {sourceName, "", "", "", e.what()};

@@ -1,11 +1,10 @@
 #include "engine/assets/Resources.h"
 
-#include <fstream>
-
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/AssetPaths.h"
+#include "engine/core/TextFile.h"
 
 namespace ink {
 
@@ -36,17 +35,28 @@ std::optional<nlohmann::json> Resources::LoadJson(std::string_view resourcePath,
 }
 
 std::optional<nlohmann::json> Resources::LoadJsonFile(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file);
-  if (!in) {
-    error = "cannot read " + file.string();
+  std::string why;
+  auto text = TextFile::Read(file, why);
+  if (!text) {
+    error = fmt::format("cannot read {}: {}", file.string(), why);
     return std::nullopt;
   }
-  nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-  if (doc.is_discarded()) {
-    error = file.string() + " is not valid JSON";
+  try {
+    return nlohmann::json::parse(*text);
+  } catch (const nlohmann::json::exception& e) {
+    // The library writes "[json.exception.parse_error.101] parse error at line 3, column 14: ...";
+    // a designer needs the place and the reason.
+    std::string_view what = e.what();
+    size_t place = what.find(" at line ");
+    size_t tag = what.find("] ");
+    if (place != std::string_view::npos) {
+      what.remove_prefix(place + 4);
+    } else if (tag != std::string_view::npos) {
+      what.remove_prefix(tag + 2);
+    }
+    error = fmt::format("{} is not valid JSON: {}", file.string(), what);
     return std::nullopt;
   }
-  return doc;
 }
 
 }  // namespace ink

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 #include <thread>
 #include <utility>
 
@@ -12,19 +10,9 @@
 #include "engine/audio/ClipRecipe.h"
 #include "engine/audio/ClipSynth.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 
 namespace ink {
-
-namespace {
-
-std::string ReadText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return in ? text.str() : std::string();
-}
-
-}  // namespace
 
 ClipLibrary& ClipLibrary::Shared() {
   static ClipLibrary library;
@@ -57,7 +45,9 @@ int ClipLibrary::LoadFolder(const std::filesystem::path& folder) {
   auto work = [&] {
     for (size_t i = next++; i < files.size(); i = next++) {
       bool good = false;
-      made[i] = Synthesise(files[i].stem().string(), ReadText(files[i]), files[i].string(), good);
+      std::string unread;  // an unreadable recipe is reported as empty below
+      std::string text = TextFile::Read(files[i], unread).value_or(std::string());
+      made[i] = Synthesise(files[i].stem().string(), text, files[i].string(), good);
       ok[i] = good;
     }
   };

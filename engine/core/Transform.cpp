@@ -15,8 +15,11 @@ Transform::~Transform() {
 
 void Transform::Detach() {
   if (!parent_) return;
+  // A destroyed subtree leaves children last first, so searching from the back keeps the
+  // destruction of a parent with thousands of children linear.
   auto& siblings = parent_->children_;
-  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  auto it = std::find(siblings.rbegin(), siblings.rend(), this);
+  if (it != siblings.rend()) siblings.erase(std::next(it).base());
   parent_ = nullptr;
 }
 

@@ -1,13 +1,13 @@
 #include "engine/platform/AutomationScript.h"
 
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <set>
-#include <sstream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include "engine/core/TextFile.h"
 
 namespace ink {
 
@@ -153,14 +153,12 @@ std::optional<AutomationScript> AutomationScript::Parse(std::string_view text, b
 
 std::optional<AutomationScript> AutomationScript::Load(const std::filesystem::path& file, bool pressAvailable,
                                                        std::string& error) {
-  std::ifstream in(file);
-  if (!in) {
-    error = fmt::format("autoplay script {}: cannot be read", file.string());
+  auto text = TextFile::Read(file, error);
+  if (!text) {
+    error = fmt::format("autoplay script {}: cannot be read ({})", file.string(), error);
     return std::nullopt;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  auto script = Parse(text.str(), pressAvailable, error);
+  auto script = Parse(*text, pressAvailable, error);
   if (!script) error = fmt::format("autoplay script {}: {}", file.string(), error);
   return script;
 }

@@ -1,6 +1,5 @@
 #include "engine/render/SpriteLibrary.h"
 
-#include <fstream>
 #include <map>
 #include <set>
 
@@ -9,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/AssetPaths.h"
+#include "engine/core/TextFile.h"
 #include "engine/render/Triangulator.h"
 
 namespace ink {
@@ -112,9 +112,10 @@ SpriteShape ReadShape(const json& j, const Reader& file, size_t index) {
 std::optional<Sprite> SpriteLibrary::LoadFile(const std::filesystem::path& file, std::string& error) {
   Reader r{"sprite file " + file.string()};
   try {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error(r.where + ": cannot be read");
-    json j = json::parse(in, nullptr, true, true);
+    std::string unreadable;
+    auto text = TextFile::Read(file, unreadable);
+    if (!text) throw std::runtime_error(r.where + ": cannot be read (" + unreadable + ")");
+    json j = json::parse(*text, nullptr, true, true);
     if (!j.is_object()) r.Fail("(top)", "must be an object");
     Sprite sprite;
     sprite.name = file.stem().string();

@@ -12,6 +12,9 @@ struct ActorTuning {
   // Stings from which a character plays its hurt loop (the first plays the sting reaction).
   static constexpr int HURT_FROM_STING = 3;
 
+  // Bees one hive may release; a level file asking for more is refused. Every bee is a body and a
+  // path request, so thousands stall the level; shipped hives hold up to 6.
+  static constexpr int MAX_BEES_PER_HIVE = 100;
   // Seconds of game time after the bees leave before the hive is drawn over them.
   static constexpr float HIVE_CLOSE_DELAY = 0.5f;
   // Sorting order of the hive's sprites from then on.

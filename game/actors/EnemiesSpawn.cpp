@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/FieldLimits.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/WaitFor.h"
@@ -84,5 +85,16 @@ bool EnemiesSpawn::IsDeadAllBee() const {
 }
 
 INK_REGISTER_COMPONENT(EnemiesSpawn)
+
+namespace {
+[[maybe_unused]] const bool beesLimited = [] {
+  FieldLimits::Register<EnemiesSpawn>([](const EnemiesSpawn& hive, std::string& field) -> std::string {
+    if (hive.numberOfEnemies <= ActorTuning::MAX_BEES_PER_HIVE) return {};
+    field = "numberOfEnemies";
+    return FieldLimits::Beyond("the number of bees", hive.numberOfEnemies, ActorTuning::MAX_BEES_PER_HIVE);
+  });
+  return true;
+}();
+}  // namespace
 
 }  // namespace ink

@@ -1,8 +1,11 @@
 #include "game/level_objects/GroundShape.h"
 
+#include "engine/assets/FieldLimits.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/PhysicsLimits.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SplineShapeRenderer.h"
@@ -126,5 +129,20 @@ void GroundShape::Awake() {
 }
 
 INK_REGISTER_COMPONENT(GroundShape)
+
+namespace {
+// The outline becomes the collider's, so it is held to a polygon collider's limits.
+[[maybe_unused]] const bool outlineLimited = [] {
+  FieldLimits::Register<GroundShape>([](const GroundShape& ground, std::string& field) -> std::string {
+    // A smooth outline has kCurveSteps collider points per given point.
+    int perPoint = ground.smooth ? GroundShape::kCurveSteps : 1;
+    int most = PhysicsSettings::kMaxPolygonVertices / perPoint;
+    std::string tooMany = PhysicsLimits::CheckCount(ground.points.size(), most, "points", field);
+    if (!tooMany.empty()) return tooMany;
+    return PhysicsLimits::CheckPoints(ground.transform(), ground.points, {}, "points", field);
+  });
+  return true;
+}();
+}  // namespace
 
 }  // namespace ink

@@ -37,6 +37,24 @@ TEST(LaunchTest, BadFlagsExitWithCodeTwoAndSayWhy) {
   }
 }
 
+// The game and the level tool read files the same way: a folder, a FIFO or a device is refused in
+// one line, and the game goes on without the level.
+TEST(LaunchTest, FilesThatAreNoRegularFilesAreRefusedInOneLine) {
+  test::TempDir data;
+  auto script = test::RunProcess(INKGUARD_EXE, {"--headless", "--autoplay", "/dev/zero", "--data-dir",
+                                                data.path().string()});
+  EXPECT_EQ(script.exitCode, 2);
+  EXPECT_NE(script.output.find("autoplay script /dev/zero: cannot be read (it is not a regular file)"),
+            std::string::npos)
+      << script.output;
+  auto level = test::RunProcess(INKGUARD_EXE, {"--headless", "--level", data.path().string(), "--frames", "30",
+                                               "--data-dir", data.path().string()});
+  EXPECT_EQ(level.exitCode, 0) << level.output;
+  EXPECT_NE(level.output.find("cannot read " + data.path().string() + ": it is a folder, not a file"),
+            std::string::npos)
+      << level.output;
+}
+
 TEST(LaunchTest, HelpListsEveryFlag) {
   auto run = test::RunProcess(INKGUARD_EXE, {"--help"});
   EXPECT_EQ(run.exitCode, 0);

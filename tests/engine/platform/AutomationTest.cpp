@@ -11,6 +11,7 @@
 #include "engine/platform/RunReport.h"
 #include "engine/render/Screen.h"
 #include "tests/support/HeadlessScene.h"
+#include "tests/support/TempDir.h"
 
 namespace ink {
 namespace {
@@ -141,6 +142,20 @@ TEST_F(AutomationTest, MalformedScriptsAreRefusedNamingTheActionAndField) {
   }
   std::string error;
   EXPECT_TRUE(AutomationScript::Parse(R"({"actions": [{"action": "wait", "seconds": 3600}]})", false, error)) << error;
+}
+
+// `--autoplay /dev/zero` read for ever, and a folder aborted the run on an exception.
+TEST_F(AutomationTest, ScriptsAreReadOnlyFromRegularFiles) {
+  test::TempDir dir;
+  const std::pair<std::filesystem::path, std::string> cases[] = {
+      {"/dev/zero", "autoplay script /dev/zero: cannot be read (it is not a regular file)"},
+      {dir.path(), "autoplay script " + dir.path().string() + ": cannot be read (it is a folder, not a file)"},
+  };
+  for (const auto& [file, message] : cases) {
+    std::string error;
+    EXPECT_FALSE(AutomationScript::Load(file, false, error));
+    EXPECT_EQ(error, message);
+  }
 }
 
 TEST_F(AutomationTest, ReportHoldsFramesLoggedProblemsAndRegisteredSections) {
