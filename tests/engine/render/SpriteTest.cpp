@@ -5,9 +5,11 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/AssetPaths.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Tessellator.h"
 #include "tests/support/HeadlessScene.h"
 #include "tests/support/TempDir.h"
 
@@ -112,6 +114,33 @@ TEST_F(SpriteTest, DrawablesGoInSortingOrderThenCreationOrder) {
     if (reds.empty() || reds.back() != v.r) reds.push_back(v.r);
   }
   EXPECT_EQ(reds, (std::vector<int>{10, 30, 20}));
+}
+
+TEST_F(SpriteTest, ASizeIsDrawnTheSameWhicheverSizesWereDrawnBefore) {
+  Sprite circle;
+  circle.shapes.push_back({});
+  circle.shapes[0].kind = SpriteShape::Kind::Circle;
+  circle.shapes[0].centre = {0.5f, 0.5f};
+  circle.shapes[0].radii = {0.5f, 0.5f};
+  circle.shapes[0].fill = Color::red();
+  circle.shapes[0].stroke = Color::black();
+  circle.shapes[0].strokeWidth = 0.05f;
+  const Sprite fresh = circle;  // a copy keeps no triangles
+  auto draw = [](const Sprite& sprite, float scale) {
+    DrawList list;
+    Tessellator tessellator(list);
+    sprite.Draw(tessellator, Affine2D{scale, 0.0f, 0.0f, -scale, 270.0f, 480.0f}, Color::white());
+    return list.vertices();
+  };
+  // A pop-in on its way: a hair smaller first, within a thousandth of the size.
+  draw(circle, 200.0f);
+  const auto after = draw(circle, 200.1f);
+  const auto alone = draw(fresh, 200.1f);
+  ASSERT_EQ(after.size(), alone.size());
+  for (size_t i = 0; i < after.size(); ++i) {
+    ASSERT_EQ(after[i].x, alone[i].x) << i;
+    ASSERT_EQ(after[i].y, alone[i].y) << i;
+  }
 }
 
 }  // namespace
