@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/FrameTimes.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/sdk/Sdk.h"
@@ -70,6 +71,7 @@ void TestAdOverlay::Render() {
   Renderer* renderer = Renderer::current();
   Sdk* sdk = Sdk::instance();
   if (!renderer || !sdk) return;
+  FrameTimes::Probe probe(FramePart::Build);
   list_.Clear();
   if (auto banner = sdk->ads().bannerRect()) DrawBanner(*banner);
   if (const auto& view = sdk->screen().view()) DrawFullScreen(*view);
