@@ -42,7 +42,8 @@ int GameLoop::Run() {
     Input::BeginFrame();
     if (events) events->Poll();
     if (automation_) automation_->BeforeFrame(dt);
-    // Headless pixels are only read by screenshots; every frame clears and draws afresh.
+    // Headless pixels are only read by screenshots: the frames they take are built and drawn
+    // afresh, and the others build nothing at all.
     if (settings_.headless) renderer->SetDrawing(automation_ && automation_->capturePending());
     renderer->BeginFrame();
     SceneManager::Frame(dt);

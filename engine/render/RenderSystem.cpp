@@ -40,7 +40,8 @@ int RenderSystem::BuildFrame(const Camera* camera) {
 
 void RenderSystem::Render() {
   Renderer* renderer = Renderer::current();
-  if (!renderer) return;
+  // A frame nobody sees builds nothing: drawing changes no state that play or the UI reads.
+  if (!renderer || !renderer->drawing()) return;
   FrameTimes::Probe probe(FramePart::Build);
   const Camera* camera = scene_.FindObjectOfType<Camera>();
   if (camera) renderer->Clear(camera->backgroundColor());

@@ -185,6 +185,7 @@ void Renderer::Submit(const DrawList& list) {
 }
 
 void Renderer::SetDrawing(bool drawing) { impl_->drawing = drawing; }
+bool Renderer::drawing() const { return impl_->drawing; }
 
 void Renderer::Present() {
   if (!impl_->sdl) return;

@@ -44,7 +44,7 @@ bool DebugGui::Button(const Rect& rect, std::string_view text, const GuiStyle& s
 void DebugGui::Render() {
   if (Input::GetMouseButtonUp(0)) pressed_ = 0;  // released off every button
   Renderer* renderer = Renderer::current();
-  if (renderer && !items_.empty()) {
+  if (renderer && renderer->drawing() && !items_.empty()) {
     FrameTimes::Probe probe(FramePart::Build);
     list_.Clear();
     for (const Item& item : items_) {

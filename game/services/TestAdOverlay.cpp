@@ -70,7 +70,7 @@ void TestAdOverlay::Install() {
 void TestAdOverlay::Render() {
   Renderer* renderer = Renderer::current();
   Sdk* sdk = Sdk::instance();
-  if (!renderer || !sdk) return;
+  if (!renderer || !renderer->drawing() || !sdk) return;
   FrameTimes::Probe probe(FramePart::Build);
   list_.Clear();
   if (auto banner = sdk->ads().bannerRect()) DrawBanner(*banner);

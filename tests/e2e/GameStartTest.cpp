@@ -43,8 +43,9 @@ TEST(GameStartTest, TheReportTimesEveryFrameWholeAndByPart) {
     EXPECT_LE(f["p99"].get<double>(), f["worst"].get<double>()) << part;
     EXPECT_LE(f["mean"].get<double>(), f["worst"].get<double>()) << part;
   }
-  // The screenshot's frame was built and drawn.
+  // The screenshot's frame was built and drawn; the frames nobody saw built nothing.
   EXPECT_GT(times["build"]["worst"].get<double>(), 0.0);
+  EXPECT_EQ(times["build"]["p95"].get<double>(), 0.0);
   EXPECT_GT(times["present"]["worst"].get<double>(), 0.0);
   EXPECT_GT(times["update"]["worst"].get<double>(), 0.0);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/AssetPaths.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
@@ -26,6 +27,19 @@ class SpriteTest : public test::HeadlessScene {
     auto file = dir.path() / (name + ".json");
     std::ofstream(file) << text;
     return file;
+  }
+  // A one-rect sprite in the library, shown by a new object.
+  SpriteRenderer& AddBox(const char* name) {
+    Sprite s;
+    s.name = name;
+    s.shapes.push_back({});
+    s.shapes[0].kind = SpriteShape::Kind::Rect;
+    s.shapes[0].rect = {0, 0, 1, 1};
+    s.shapes[0].fill = Color::red();
+    SpriteLibrary::Add(s);
+    auto& r = scene().CreateGameObject(name).AddComponent<SpriteRenderer>();
+    r.SetSprite(name);
+    return r;
   }
   test::TempDir dir;
 };
@@ -114,6 +128,22 @@ TEST_F(SpriteTest, DrawablesGoInSortingOrderThenCreationOrder) {
     if (reds.empty() || reds.back() != v.r) reds.push_back(v.r);
   }
   EXPECT_EQ(reds, (std::vector<int>{10, 30, 20}));
+}
+
+TEST_F(SpriteTest, FramesTheRendererDoesNotDrawBuildNothingAndTheNextDrawnOneIsWhole) {
+  scene().AddSystem<RenderSystem>(scene());
+  scene().CreateGameObject("Camera").AddComponent<Camera>();
+  AddBox("box");
+  auto renderer = Renderer::CreateOffscreen(54, 96);
+  Renderer::SetCurrent(renderer.get());
+  auto& render = *scene().GetSystem<RenderSystem>();
+  renderer->SetDrawing(false);
+  Step(3);
+  EXPECT_TRUE(render.lastFrame().indices().empty());
+  renderer->SetDrawing(true);
+  Step(1);
+  EXPECT_FALSE(render.lastFrame().indices().empty());
+  Renderer::SetCurrent(nullptr);
 }
 
 TEST_F(SpriteTest, ASizeIsDrawnTheSameWhicheverSizesWereDrawnBefore) {
