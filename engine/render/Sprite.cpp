@@ -12,7 +12,7 @@ namespace {
 // Sizes drawn per sprite whose triangles are kept.
 constexpr size_t KEPT_SIZES = 4;
 
-// The map without its rotation, snapped to a grid finer than a four-thousandth of its scale. A
+// The map without its rotation, snapped to a grid of at most 1/2048 of its scale. A
 // size's triangles then depend on that size alone, never on the sizes drawn before it, so a frame
 // looks the same whichever frames were drawn before (a headless screenshot shows what the window
 // shows).
