@@ -10,6 +10,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/AssetPaths.h"
+#include "engine/core/FrameTimes.h"
 #include "engine/core/Log.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Random.h"
@@ -24,6 +25,21 @@
 #include "engine/ui/PressAction.h"
 
 namespace ink {
+
+namespace {
+// Milliseconds per frame: the whole frame and each of its parts.
+nlohmann::json FrameTimesSection() {
+  auto figures = [](const FrameTimes::Summary& s) {
+    return nlohmann::json{{"mean", s.mean}, {"p95", s.p95}, {"p99", s.p99}, {"worst", s.worst}};
+  };
+  nlohmann::json section{{"frames", FrameTimes::frames()}, {"frame", figures(FrameTimes::SummarizeWhole())}};
+  for (int i = 0; i < kFramePartCount; ++i) {
+    auto part = static_cast<FramePart>(i);
+    section[std::string(FrameTimes::Name(part))] = figures(FrameTimes::Summarize(part));
+  }
+  return section;
+}
+}  // namespace
 
 int RunGame(const LaunchOptions& options, const std::string& program, const std::function<void()>& start) {
   std::string error;
@@ -65,6 +81,7 @@ int RunGame(const LaunchOptions& options, const std::string& program, const std:
     return prefs;
   });
   RunReport::AddSection("events", [&sdk] { return sdk.analytics().events(); });
+  RunReport::AddSection("frameTimes", FrameTimesSection);
   start();
   GameLoop loop({options.headless, options.frames});
   loop.SetAutomation(automation.get());

@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
                             scene.levelFile = v;
                             return !v.empty();
                           }},
-                         {"--fps", "", "show the frame rate in the corner",
+                         {"--fps", "", "show the frame rate and where each frame's time goes in the corner",
                           [&scene](const std::string&) { return scene.showFps = true; }}}};
   int exitCode = 0;
   auto options = LaunchOptions::FromCommandLine(args, program, exitCode);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/FrameTimes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -150,11 +151,14 @@ void SceneManager::Frame(float unscaledDelta) {
     for (size_t i = 0; i < list.globals.size(); ++i) (list.globals[i].get()->*hook)();
   };
   each([](Scene& s) { s.RunStarts(); });
-  while (Time::FixedStepDue()) {
-    Time::BeginFixedStep();
-    each([](Scene& s) { s.StepFixed(); });
-    globals(&SceneSystem::FixedStep);
-    Time::EndFixedStep();
+  {
+    FrameTimes::Probe physics(FramePart::Physics);
+    while (Time::FixedStepDue()) {
+      Time::BeginFixedStep();
+      each([](Scene& s) { s.StepFixed(); });
+      globals(&SceneSystem::FixedStep);
+      Time::EndFixedStep();
+    }
   }
   each([](Scene& s) { s.StepUpdate(); });
   globals(&SceneSystem::AfterUpdate);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FrameTimes.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/pathfinding/GridGraph.h"
@@ -50,6 +51,7 @@ Path& PathRequestQueue::AcquirePath() {
 }
 
 void PathRequestQueue::AfterUpdate() {
+  FrameTimes::Probe probe(FramePart::Paths);
   const int frame = Time::frameCount();
   size_t served = 0;
   // Callbacks may queue new requests (stamped with this frame, so they wait for the next one)

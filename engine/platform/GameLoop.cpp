@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/core/FrameTimes.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Automation.h"
@@ -37,17 +38,23 @@ int GameLoop::Run() {
     Uint64 now = SDL_GetPerformanceCounter();
     if (window) dt = static_cast<float>(now - last) / static_cast<float>(frequency);
     last = now;
+    FrameTimes::BeginFrame();
     Input::BeginFrame();
     if (events) events->Poll();
     if (automation_) automation_->BeforeFrame(dt);
-    // Headless pixels are only read by screenshots; every frame clears and draws afresh.
+    // Headless pixels are only read by screenshots: the frames they take are built and drawn
+    // afresh, and the others build nothing at all.
     if (settings_.headless) renderer->SetDrawing(automation_ && automation_->capturePending());
     renderer->BeginFrame();
     SceneManager::Frame(dt);
     ++frames;
-    if (automation_) automation_->AfterFrame(*renderer);
+    if (automation_) {
+      FrameTimes::Probe capture(FramePart::Present);
+      automation_->AfterFrame(*renderer);
+    }
     renderer->Present();
     if (afterFrame_) afterFrame_();
+    FrameTimes::EndFrame();
     if (automation_ && automation_->finished()) break;
     if (window) {
       // Keep to the target frame rate without spinning a core.

@@ -9,7 +9,8 @@ class Automation;
 // Runs the game frame after frame until it quits: opens the window (or, headless, an off-screen
 // picture), pumps events into Input and Application, lets a script drive the pointer, steps the
 // loaded scenes (which draw themselves), shows the frame and keeps to the target frame rate with
-// vsync off. Real time in a window; a fixed 1/60 s per frame when headless.
+// vsync off. Real time in a window; a fixed 1/60 s per frame when headless. Each frame's parts
+// are timed into FrameTimes (the wait for the frame rate is not).
 class GameLoop {
  public:
   struct Settings {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FrameTimes.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
@@ -39,7 +40,9 @@ int RenderSystem::BuildFrame(const Camera* camera) {
 
 void RenderSystem::Render() {
   Renderer* renderer = Renderer::current();
-  if (!renderer) return;
+  // A frame nobody sees builds nothing: drawing changes no state that play or the UI reads.
+  if (!renderer || !renderer->drawing()) return;
+  FrameTimes::Probe probe(FramePart::Build);
   const Camera* camera = scene_.FindObjectOfType<Camera>();
   if (camera) renderer->Clear(camera->backgroundColor());
   BuildFrame(camera);

@@ -15,7 +15,8 @@ class Scene;
 
 // Draws one scene each frame (its Render hook, after every LateUpdate): clears to the camera's
 // background, then draws the scene's active drawables (see Drawable for the order) into the
-// current Renderer. Without a renderer (logic-only runs and tests) it draws nothing. Add one per
+// current Renderer. Without a renderer (logic-only runs and tests), or on a frame the renderer
+// does not draw (headless frames no screenshot takes), it builds nothing. Add one per
 // scene that shows anything: scene.AddSystem<RenderSystem>(scene).
 class RenderSystem final : public SceneSystem {
  public:

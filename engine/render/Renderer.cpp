@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/FrameTimes.h"
 #include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Rasterizer.h"
@@ -163,6 +164,7 @@ void Renderer::Clear(Color color) {
 
 void Renderer::Submit(const DrawList& list) {
   if (list.indices().empty()) return;
+  FrameTimes::Probe probe(FramePart::Present);
   if (!impl_->accelerated) {
     if (!impl_->drawing) return;
     impl_->raster().Draw(list, impl_->pendingClear);
@@ -183,9 +185,11 @@ void Renderer::Submit(const DrawList& list) {
 }
 
 void Renderer::SetDrawing(bool drawing) { impl_->drawing = drawing; }
+bool Renderer::drawing() const { return impl_->drawing; }
 
 void Renderer::Present() {
   if (!impl_->sdl) return;
+  FrameTimes::Probe probe(FramePart::Present);
   if (!impl_->accelerated && impl_->frame) {
     impl_->FinishClear();
     SDL_UpdateTexture(impl_->frame, nullptr, impl_->pixels.data(), impl_->width * 4);

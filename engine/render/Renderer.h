@@ -36,9 +36,10 @@ class Renderer {
   void Clear(Color color);
   // Draws the list's triangles over what is there.
   void Submit(const DrawList& list);
-  // Off: software frames skip rasterizing (clears still apply). Headless runs turn it off for
-  // frames nobody reads. On by default.
+  // Off: software frames skip rasterizing (clears still apply), and the scenes build nothing to
+  // draw. Headless runs turn it off for frames nobody reads. On by default.
   void SetDrawing(bool drawing);
+  bool drawing() const;
   // Shows the frame in the window (nothing to do off-screen).
   void Present();
   // The frame drawn so far, as a picture of the output size.

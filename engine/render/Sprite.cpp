@@ -11,6 +11,18 @@ namespace ink {
 namespace {
 // Sizes drawn per sprite whose triangles are kept.
 constexpr size_t KEPT_SIZES = 4;
+
+// The map without its rotation, snapped to a grid of at most 1/2048 of its scale. A
+// size's triangles then depend on that size alone, never on the sizes drawn before it, so a frame
+// looks the same whichever frames were drawn before (a headless screenshot shows what the window
+// shows).
+Affine2D OnGrid(const Affine2D& rest) {
+  float scale = std::fabs(rest.a) + std::fabs(rest.d);
+  if (!(scale > 0.0f) || !std::isfinite(scale)) return rest;
+  float step = std::ldexp(1.0f, std::ilogb(scale) - 11);
+  auto snap = [step](float v) { return std::round(v / step) * step; };
+  return {snap(rest.a), snap(rest.b), snap(rest.c), snap(rest.d), 0.0f, 0.0f};
+}
 }  // namespace
 
 struct Sprite::Mesh {
@@ -33,13 +45,9 @@ void Sprite::Draw(Tessellator& tessellator, const Affine2D& toScreen, Color tint
   float angle = std::atan2(toScreen.b, toScreen.a);
   float cs = std::cos(angle), sn = std::sin(angle);
   Affine2D rotation{cs, sn, -sn, cs, toScreen.tx, toScreen.ty};
-  Affine2D rest{cs * toScreen.a + sn * toScreen.b, -sn * toScreen.a + cs * toScreen.b,
-                cs * toScreen.c + sn * toScreen.d, -sn * toScreen.c + cs * toScreen.d, 0.0f, 0.0f};
-  auto same = [&](const Mesh& m) {
-    const float tolerance = 1e-3f * (std::fabs(rest.a) + std::fabs(rest.d));
-    return std::fabs(m.a - rest.a) <= tolerance && std::fabs(m.b - rest.b) <= tolerance &&
-           std::fabs(m.c - rest.c) <= tolerance && std::fabs(m.d - rest.d) <= tolerance;
-  };
+  Affine2D rest = OnGrid({cs * toScreen.a + sn * toScreen.b, -sn * toScreen.a + cs * toScreen.b,
+                           cs * toScreen.c + sn * toScreen.d, -sn * toScreen.c + cs * toScreen.d, 0.0f, 0.0f});
+  auto same = [&](const Mesh& m) { return m.a == rest.a && m.b == rest.b && m.c == rest.c && m.d == rest.d; };
   const Mesh* mesh = nullptr;
   for (size_t i = 0; i < meshes_.list.size() && !mesh; ++i) {
     if (same(*meshes_.list[i])) mesh = meshes_.list[i].get();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/FrameTimes.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Renderer.h"
@@ -43,7 +44,8 @@ bool DebugGui::Button(const Rect& rect, std::string_view text, const GuiStyle& s
 void DebugGui::Render() {
   if (Input::GetMouseButtonUp(0)) pressed_ = 0;  // released off every button
   Renderer* renderer = Renderer::current();
-  if (renderer && !items_.empty()) {
+  if (renderer && renderer->drawing() && !items_.empty()) {
+    FrameTimes::Probe probe(FramePart::Build);
     list_.Clear();
     for (const Item& item : items_) {
       Vector2 size = item.rect.size();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/FrameTimes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -63,6 +64,7 @@ Graphic* EventSystem::RaycastAt(Vector2 screen) { return Raycaster::Raycast(scre
 bool EventSystem::IsPointerOverUIObject() { return Raycaster::Raycast(Input::mousePosition()) != nullptr; }
 
 void EventSystem::AfterUpdate() {
+  FrameTimes::Probe probe(FramePart::Ui);
   Vector2 at = Input::mousePosition();
   if (Input::GetMouseButtonDown(0)) Press(at);
   else if (pressing_ && Input::GetMouseButton(0)) Move(at);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/FrameTimes.h"
 
 namespace ink {
 
-// A frame-rate read-out in the corner, averaged over half a second.
+// A frame-rate read-out in the corner, averaged over half a second, with the milliseconds each
+// part of a frame took (update, physics, paths, UI, building the frame, presenting it) under it.
 class FPSCounter_KV final : public Behaviour {
  public:
   float updateInterval = 0.5f;  // seconds
@@ -16,6 +18,10 @@ class FPSCounter_KV final : public Behaviour {
  protected:
   void Start() override;
   void Update() override;
+
+ private:
+  FrameTimes::Row partsSum_{};  // milliseconds over this interval's frames
+  FrameTimes::Row parts_{};     // the last interval's mean per frame
 };
 
 }  // namespace ink

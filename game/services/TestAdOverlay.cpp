@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/FrameTimes.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/sdk/Sdk.h"
@@ -69,7 +70,8 @@ void TestAdOverlay::Install() {
 void TestAdOverlay::Render() {
   Renderer* renderer = Renderer::current();
   Sdk* sdk = Sdk::instance();
-  if (!renderer || !sdk) return;
+  if (!renderer || !renderer->drawing() || !sdk) return;
+  FrameTimes::Probe probe(FramePart::Build);
   list_.Clear();
   if (auto banner = sdk->ads().bannerRect()) DrawBanner(*banner);
   if (const auto& view = sdk->screen().view()) DrawFullScreen(*view);

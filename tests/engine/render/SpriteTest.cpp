@@ -5,9 +5,12 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/AssetPaths.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Tessellator.h"
 #include "tests/support/HeadlessScene.h"
 #include "tests/support/TempDir.h"
 
@@ -24,6 +27,19 @@ class SpriteTest : public test::HeadlessScene {
     auto file = dir.path() / (name + ".json");
     std::ofstream(file) << text;
     return file;
+  }
+  // A one-rect sprite in the library, shown by a new object.
+  SpriteRenderer& AddBox(const char* name) {
+    Sprite s;
+    s.name = name;
+    s.shapes.push_back({});
+    s.shapes[0].kind = SpriteShape::Kind::Rect;
+    s.shapes[0].rect = {0, 0, 1, 1};
+    s.shapes[0].fill = Color::red();
+    SpriteLibrary::Add(s);
+    auto& r = scene().CreateGameObject(name).AddComponent<SpriteRenderer>();
+    r.SetSprite(name);
+    return r;
   }
   test::TempDir dir;
 };
@@ -112,6 +128,49 @@ TEST_F(SpriteTest, DrawablesGoInSortingOrderThenCreationOrder) {
     if (reds.empty() || reds.back() != v.r) reds.push_back(v.r);
   }
   EXPECT_EQ(reds, (std::vector<int>{10, 30, 20}));
+}
+
+TEST_F(SpriteTest, FramesTheRendererDoesNotDrawBuildNothingAndTheNextDrawnOneIsWhole) {
+  scene().AddSystem<RenderSystem>(scene());
+  scene().CreateGameObject("Camera").AddComponent<Camera>();
+  AddBox("box");
+  auto renderer = Renderer::CreateOffscreen(54, 96);
+  Renderer::SetCurrent(renderer.get());
+  auto& render = *scene().GetSystem<RenderSystem>();
+  renderer->SetDrawing(false);
+  Step(3);
+  EXPECT_TRUE(render.lastFrame().indices().empty());
+  renderer->SetDrawing(true);
+  Step(1);
+  EXPECT_FALSE(render.lastFrame().indices().empty());
+  Renderer::SetCurrent(nullptr);
+}
+
+TEST_F(SpriteTest, ASizeIsDrawnTheSameWhicheverSizesWereDrawnBefore) {
+  Sprite circle;
+  circle.shapes.push_back({});
+  circle.shapes[0].kind = SpriteShape::Kind::Circle;
+  circle.shapes[0].centre = {0.5f, 0.5f};
+  circle.shapes[0].radii = {0.5f, 0.5f};
+  circle.shapes[0].fill = Color::red();
+  circle.shapes[0].stroke = Color::black();
+  circle.shapes[0].strokeWidth = 0.05f;
+  const Sprite fresh = circle;  // a copy keeps no triangles
+  auto draw = [](const Sprite& sprite, float scale) {
+    DrawList list;
+    Tessellator tessellator(list);
+    sprite.Draw(tessellator, Affine2D{scale, 0.0f, 0.0f, -scale, 270.0f, 480.0f}, Color::white());
+    return list.vertices();
+  };
+  // A pop-in on its way: a hair smaller first, within a thousandth of the size.
+  draw(circle, 200.0f);
+  const auto after = draw(circle, 200.1f);
+  const auto alone = draw(fresh, 200.1f);
+  ASSERT_EQ(after.size(), alone.size());
+  for (size_t i = 0; i < after.size(); ++i) {
+    ASSERT_EQ(after[i].x, alone[i].x) << i;
+    ASSERT_EQ(after[i].y, alone[i].y) << i;
+  }
 }
 
 }  // namespace
