@@ -6,6 +6,7 @@
 #include "engine/core/AssetPaths.h"
 #include "engine/platform/sdk/AdsConfig.h"
 #include "fuzz/support/FuzzDataDir.h"
+#include "fuzz/support/JsonMutator.h"
 #include "fuzz/support/QuietLog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -17,4 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   dataDir.Write(AdsConfig::kFileName, data, size);
   for (AdsMode mode : {AdsMode::AsConfigured, AdsMode::Offline}) (void)AdsConfig::Load(AssetPaths::root(), dataDir.path(), mode);
   return 0;
+}
+
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned seed) {
+  return ink::fuzz::JsonMutator::Mutate(data, size, maxSize, seed);
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/platform/AutomationScript.h"
+#include "fuzz/support/JsonMutator.h"
 #include "fuzz/support/QuietLog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -20,4 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const AutomationAction& action : script->actions) (void)ToString(action.kind);
   }
   return 0;
+}
+
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned seed) {
+  return ink::fuzz::JsonMutator::Mutate(data, size, maxSize, seed);
 }

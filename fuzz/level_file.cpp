@@ -8,6 +8,7 @@
 #include "engine/assets/PrefabLoader.h"
 #include "engine/core/GameObject.h"
 #include "fuzz/support/FuzzGame.h"
+#include "fuzz/support/JsonMutator.h"
 #include "game/session/GameManager.h"
 #include "game/session/LevelManager.h"
 
@@ -25,4 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   game.Step(30);
   return 0;
+}
+
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned seed) {
+  return ink::fuzz::JsonMutator::Mutate(data, size, maxSize, seed);
 }

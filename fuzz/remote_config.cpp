@@ -10,6 +10,7 @@
 #include "engine/platform/sdk/SdkTuning.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "fuzz/support/FuzzDataDir.h"
+#include "fuzz/support/JsonMutator.h"
 #include "fuzz/support/QuietLog.h"
 #include "game/services/AdRules.h"
 #include "game/services/FireBaseManager.h"
@@ -40,4 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   dispatcher.Stop();
   return 0;
+}
+
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned seed) {
+  return ink::fuzz::JsonMutator::Mutate(data, size, maxSize, seed);
 }
