@@ -1,8 +1,12 @@
 #include "fuzz/support/JsonMutator.h"
 
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <deque>
 #include <iterator>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -18,69 +22,124 @@ namespace {
 
 using nlohmann::json;
 
-constexpr double kAwkwardNumbers[] = {0.0,     -1.0,    0.5,      1e9,         -1e9,
-                                      1e30,    -1e30,   1e308,    -1e308,      2147483647.0,
-                                      2147483648.0, -2147483649.0, 4294967296.0, 1e-300, 100000.0};
+constexpr double kAwkwardNumbers[] = {0.0, -1.0, 0.5, 1e9, -1e9, 1e30, -1e30, 1e308, -1e308, 1e-300, 100000.0};
+// Whole numbers stay whole: loaders refuse 5.0 where a count goes, and never reach the count.
+constexpr int64_t kAwkwardIntegers[] = {0,          -1,          100000,     1000000000,           2147483647,
+                                        2147483648, -2147483649, 4294967296, 9223372036854775807, -9223372036854775807};
+// Deeper documents than this go to the byte mutation: walking and writing them back recurses.
+constexpr int kMaxDepth = 2000;
+// The most levels one nesting mutation adds.
+constexpr int kMaxNesting = 600;
+
+// One value of the document and where it sits.
+struct Node {
+  json* value;
+  const Node* parent;  // null for the root
+  std::string key;     // the key it sits under in its parent object
+};
 
 size_t ByteMutate(uint8_t* data, size_t size, size_t maxSize) {
   return LLVMFuzzerMutate ? LLVMFuzzerMutate(data, size, maxSize) : size;
 }
 
-// Deeper documents than this go to the byte mutation: walking and writing them back recurses.
-constexpr int kMaxDepth = 2000;
-
-// Every value of the tree; false when it is deeper than kMaxDepth.
-bool Collect(json& node, std::vector<json*>& out, int depth = 0) {
+// Every value of the tree, parents before children; false when it is deeper than kMaxDepth.
+bool Collect(json& value, const Node* parent, std::string key, std::deque<Node>& out, int depth = 0) {
   if (depth > kMaxDepth) return false;
-  out.push_back(&node);
-  if (node.is_structured()) {
-    for (auto& child : node) {
-      if (!Collect(child, out, depth + 1)) return false;
+  out.push_back({&value, parent, std::move(key)});
+  // Children point at their parent's entry; a deque never moves it.
+  const Node* self = &out.back();
+  if (value.is_object()) {
+    for (auto& [k, child] : value.items()) {
+      if (!Collect(child, self, k, out, depth + 1)) return false;
+    }
+  } else if (value.is_array()) {
+    for (auto& child : value) {
+      if (!Collect(child, self, "", out, depth + 1)) return false;
     }
   }
   return true;
 }
 
-void MutateNode(json& node, const json& donor, std::minstd_rand& random) {
+// The value inside `levels` copies of the way it is held: under its key ({"k": v}), or in a list
+// that its grandparent holds under a key ({"children": [v]}), or in a bare list ([v]).
+json Nest(const Node& node, json value, int levels) {
+  const Node* parent = node.parent;
+  const bool inObject = parent && parent->value->is_object();
+  const bool inKeyedList = parent && parent->value->is_array() && parent->parent && parent->parent->value->is_object();
+  for (int i = 0; i < levels; ++i) {
+    json list = json::array();
+    if (inObject) {
+      json holder = json::object();
+      holder[node.key] = std::move(value);
+      value = std::move(holder);
+    } else if (inKeyedList) {
+      list.push_back(std::move(value));
+      json holder = json::object();
+      holder[parent->key] = std::move(list);
+      value = std::move(holder);
+    } else {
+      list.push_back(std::move(value));
+      value = std::move(list);
+    }
+  }
+  return value;
+}
+
+void MutateNode(const Node& node, const json& donor, std::minstd_rand& random) {
   auto pick = [&random](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(random); };
-  switch (pick(6)) {
+  json& value = *node.value;
+  switch (pick(7)) {
     case 0:  // an awkward number in place of any value
-      node = kAwkwardNumbers[pick(std::size(kAwkwardNumbers))];
+      if (value.is_number_integer() || (!value.is_number() && pick(2))) {
+        value = kAwkwardIntegers[pick(std::size(kAwkwardIntegers))];
+      } else {
+        value = kAwkwardNumbers[pick(std::size(kAwkwardNumbers))];
+      }
       return;
     case 1:  // a number scaled far out, or its sign flipped
-      if (node.is_number()) {
-        double scale = pick(2) ? -1.0 : 1000.0;
-        node = node.get<double>() * scale;
+      if (value.is_number_integer()) {
+        int64_t n = value.get<int64_t>();
+        value = pick(2) && n != std::numeric_limits<int64_t>::min() ? -n
+                        : (n > -1000000000000 && n < 1000000000000 ? n * 1000 : n);
+        return;
+      }
+      if (value.is_number()) {
+        value = value.get<double>() * (pick(2) ? -1.0 : 1000.0);
         return;
       }
       break;
     case 2:  // an array entry copied or dropped
-      if (node.is_array() && !node.empty()) {
-        size_t at = pick(node.size());
+      if (value.is_array() && !value.empty()) {
+        size_t at = pick(value.size());
         if (pick(2)) {
-          node.push_back(json(node[at]));
+          value.push_back(json(value[at]));
         } else {
-          node.erase(at);
+          value.erase(at);
         }
         return;
       }
       break;
     case 3:  // a key removed
-      if (node.is_object() && !node.empty()) {
-        auto it = node.begin();
-        std::advance(it, static_cast<std::ptrdiff_t>(pick(node.size())));
-        node.erase(it);
+      if (value.is_object() && !value.empty()) {
+        auto it = value.begin();
+        std::advance(it, static_cast<std::ptrdiff_t>(pick(value.size())));
+        value.erase(it);
         return;
       }
       break;
     case 4:  // true and false swapped, or the value made null
-      node = node.is_boolean() ? json(!node.get<bool>()) : json(nullptr);
+      value = value.is_boolean() ? json(!value.get<bool>()) : json(nullptr);
       return;
+    case 5: {  // nested many levels deeper, the way it is held now; 1 to kMaxNesting levels, most often few
+      int levels = static_cast<int>(std::exp2(std::uniform_real_distribution<double>(0.0, std::log2(kMaxNesting))(random)));
+      value = Nest(node, std::move(value), levels);
+      return;
+    }
     default:
       break;
   }
-  // Another part of the document in its place; when that part holds this one, the tree nests deeper.
-  node = donor;
+  // Another part of the document in its place.
+  value = donor;
 }
 
 }  // namespace
@@ -90,11 +149,17 @@ size_t JsonMutator::Mutate(uint8_t* data, size_t size, size_t maxSize, unsigned 
   if (random() % 4 == 0) return ByteMutate(data, size, maxSize);
   json document = json::parse(data, data + size, nullptr, false);
   if (document.is_discarded()) return ByteMutate(data, size, maxSize);
-  std::vector<json*> nodes;
-  if (!Collect(document, nodes)) return ByteMutate(data, size, maxSize);
+  std::deque<Node> nodes;
+  if (!Collect(document, nullptr, "", nodes)) return ByteMutate(data, size, maxSize);
   auto pick = [&random](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(random); };
-  json donor = *nodes[pick(nodes.size())];
-  MutateNode(*nodes[pick(nodes.size())], donor, random);
+  // Half the time a number: the fields whose size matters are numbers.
+  std::vector<const Node*> numbers;
+  for (const Node& n : nodes) {
+    if (n.value->is_number()) numbers.push_back(&n);
+  }
+  const Node& target = !numbers.empty() && pick(2) ? *numbers[pick(numbers.size())] : nodes[pick(nodes.size())];
+  json donor = *nodes[pick(nodes.size())].value;
+  MutateNode(target, donor, random);
   std::string text = document.dump();
   if (text.size() > maxSize) return ByteMutate(data, size, maxSize);
   std::memcpy(data, text.data(), text.size());
