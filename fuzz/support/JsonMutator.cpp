@@ -27,9 +27,9 @@ constexpr double kAwkwardNumbers[] = {0.0, -1.0, 0.5, 1e9, -1e9, 1e30, -1e30, 1e
 constexpr int64_t kAwkwardIntegers[] = {0,          -1,          100000,     1000000000,           2147483647,
                                         2147483648, -2147483649, 4294967296, 9223372036854775807, -9223372036854775807};
 // Deeper documents than this go to the byte mutation: walking and writing them back recurses.
-constexpr int kMaxDepth = 2000;
+constexpr int kMaxDepth = 10000;
 // The most levels one nesting mutation adds.
-constexpr int kMaxNesting = 600;
+constexpr int kMaxNesting = 2500;
 
 // One value of the document and where it sits.
 struct Node {
