@@ -27,9 +27,13 @@ constexpr double kAwkwardNumbers[] = {0.0, -1.0, 0.5, 1e9, -1e9, 1e30, -1e30, 1e
 constexpr int64_t kAwkwardIntegers[] = {0,          -1,          100000,     1000000000,           2147483647,
                                         2147483648, -2147483649, 4294967296, 9223372036854775807, -9223372036854775807};
 // Deeper documents than this go to the byte mutation: walking and writing them back recurses.
-constexpr int kMaxDepth = 10000;
-// The most levels one nesting mutation adds.
+constexpr int kMaxDepth = 2000;
+// The most levels one nesting mutation adds the way the value is held, and in bare lists ([[v]]),
+// which are written as text: building and writing such a tree would recurse too deep here.
 constexpr int kMaxNesting = 2500;
+constexpr int kMaxListNesting = 30000;
+// Stands for the value to nest in bare lists until the document is text.
+constexpr const char* kNestMark = "ink-fuzz-nest-8d1f";
 
 // One value of the document and where it sits.
 struct Node {
@@ -85,27 +89,34 @@ json Nest(const Node& node, json value, int levels) {
   return value;
 }
 
-void MutateNode(const Node& node, const json& donor, std::minstd_rand& random) {
+// A count from 1 to `most`, log-uniform: mostly a few, now and then nearly all.
+int LevelsUpTo(int most, std::minstd_rand& random) {
+  return static_cast<int>(std::exp2(std::uniform_real_distribution<double>(0.0, std::log2(most))(random)));
+}
+
+// Mutates the value in place; returns how many bare lists the value at kNestMark goes in (0 when
+// the mutation is done).
+int MutateNode(const Node& node, const json& donor, std::minstd_rand& random, std::string& nested) {
   auto pick = [&random](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(random); };
   json& value = *node.value;
-  switch (pick(7)) {
+  switch (pick(8)) {
     case 0:  // an awkward number in place of any value
       if (value.is_number_integer() || (!value.is_number() && pick(2))) {
         value = kAwkwardIntegers[pick(std::size(kAwkwardIntegers))];
       } else {
         value = kAwkwardNumbers[pick(std::size(kAwkwardNumbers))];
       }
-      return;
+      return 0;
     case 1:  // a number scaled far out, or its sign flipped
       if (value.is_number_integer()) {
         int64_t n = value.get<int64_t>();
         value = pick(2) && n != std::numeric_limits<int64_t>::min() ? -n
                         : (n > -1000000000000 && n < 1000000000000 ? n * 1000 : n);
-        return;
+        return 0;
       }
       if (value.is_number()) {
         value = value.get<double>() * (pick(2) ? -1.0 : 1000.0);
-        return;
+        return 0;
       }
       break;
     case 2:  // an array entry copied or dropped
@@ -116,7 +127,7 @@ void MutateNode(const Node& node, const json& donor, std::minstd_rand& random) {
         } else {
           value.erase(at);
         }
-        return;
+        return 0;
       }
       break;
     case 3:  // a key removed
@@ -124,22 +135,25 @@ void MutateNode(const Node& node, const json& donor, std::minstd_rand& random) {
         auto it = value.begin();
         std::advance(it, static_cast<std::ptrdiff_t>(pick(value.size())));
         value.erase(it);
-        return;
+        return 0;
       }
       break;
     case 4:  // true and false swapped, or the value made null
       value = value.is_boolean() ? json(!value.get<bool>()) : json(nullptr);
-      return;
-    case 5: {  // nested many levels deeper, the way it is held now; 1 to kMaxNesting levels, most often few
-      int levels = static_cast<int>(std::exp2(std::uniform_real_distribution<double>(0.0, std::log2(kMaxNesting))(random)));
-      value = Nest(node, std::move(value), levels);
-      return;
-    }
+      return 0;
+    case 5:  // nested many levels deeper, the way it is held now
+      value = Nest(node, std::move(value), LevelsUpTo(kMaxNesting, random));
+      return 0;
+    case 6:  // nested in bare lists
+      nested = value.dump();
+      value = kNestMark;
+      return LevelsUpTo(kMaxListNesting, random);
     default:
       break;
   }
   // Another part of the document in its place.
   value = donor;
+  return 0;
 }
 
 }  // namespace
@@ -159,8 +173,17 @@ size_t JsonMutator::Mutate(uint8_t* data, size_t size, size_t maxSize, unsigned 
   }
   const Node& target = !numbers.empty() && pick(2) ? *numbers[pick(numbers.size())] : nodes[pick(nodes.size())];
   json donor = *nodes[pick(nodes.size())].value;
-  MutateNode(target, donor, random);
+  std::string nested;
+  int lists = MutateNode(target, donor, random, nested);
   std::string text = document.dump();
+  if (lists > 0) {
+    std::string mark = json(kNestMark).dump();
+    size_t at = text.find(mark);
+    if (at != std::string::npos) {
+      text.replace(at, mark.size(), std::string(static_cast<size_t>(lists), '[') + nested +
+                                        std::string(static_cast<size_t>(lists), ']'));
+    }
+  }
   if (text.size() > maxSize) return ByteMutate(data, size, maxSize);
   std::memcpy(data, text.data(), text.size());
   return text.size();
