@@ -11,6 +11,8 @@
 
 namespace ink {
 
+PathRequestQueue::~PathRequestQueue() = default;
+
 PathRequestQueue& PathRequestQueue::Of(Scene& scene) {
   if (auto* queue = scene.GetSystem<PathRequestQueue>()) return *queue;
   return scene.AddSystem<PathRequestQueue>();

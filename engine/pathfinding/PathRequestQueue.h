@@ -26,6 +26,9 @@ class PathRequestQueue final : public SceneSystem {
   // a system from inside another system's hook is not safe, so the scene's graph should be
   // enabled when the scene is assembled, not first from a contact callback.
   static PathRequestQueue& Of(Scene& scene);
+  // Out of line, where Path is complete: clang instantiates the pool's deleter wherever the
+  // queue is made.
+  ~PathRequestQueue() override;
 
   // Serves every request made before this frame.
   void AfterUpdate() override;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+namespace ink::fuzz {
+
+// A temporary folder of the process's own, emptied for each input, where an input becomes the
+// data file the game reads (a saved store, a configuration override). Removed with the process.
+class FuzzDataDir {
+ public:
+  FuzzDataDir();
+  ~FuzzDataDir();
+  FuzzDataDir(const FuzzDataDir&) = delete;
+  FuzzDataDir& operator=(const FuzzDataDir&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  // Empties the folder, then writes the bytes as `name` in it; the file's path.
+  std::filesystem::path Write(std::string_view name, const uint8_t* data, size_t size) const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace ink::fuzz
