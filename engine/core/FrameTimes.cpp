@@ -15,7 +15,9 @@ struct State {
   Clock::time_point since;
   FrameTimes::Row row{};
   FrameTimes::Row last{};
-  std::vector<FrameTimes::Row> rows;
+  std::vector<FrameTimes::Row> rows;  // the latest frames, oldest overwritten first
+  size_t next = 0;                    // where the next row goes once rows is full
+  int frames = 0;
 };
 
 State& S() {
@@ -59,12 +61,18 @@ void FrameTimes::EndFrame() {
   Charge(s);
   s.inFrame = false;
   s.last = s.row;
-  s.rows.push_back(s.row);
+  ++s.frames;
+  if (s.rows.size() < kKeptFrames) {
+    s.rows.push_back(s.row);
+  } else {
+    s.rows[s.next] = s.row;
+    s.next = (s.next + 1) % kKeptFrames;
+  }
 }
 
 void FrameTimes::Reset() { S() = State{}; }
 
-int FrameTimes::frames() { return static_cast<int>(S().rows.size()); }
+int FrameTimes::frames() { return S().frames; }
 
 const FrameTimes::Row& FrameTimes::last() { return S().last; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -44,10 +45,13 @@ class FrameTimes {
   // Forgets every frame kept (a new run, tests).
   static void Reset();
 
+  // Frames timed since the last reset; the figures cover the latest kKeptFrames of them, so a long
+  // windowed session holds a bounded amount (about 18 minutes at 60 fps, 1.5 MB).
+  static constexpr size_t kKeptFrames = 65536;
   static int frames();
   // The last whole frame's milliseconds per part (zeros before the first).
   static const Row& last();
-  // Over every frame kept: one part, or the whole frame.
+  // Over the frames kept: one part, or the whole frame.
   static Summary Summarize(FramePart part);
   static Summary SummarizeWhole();
   // "update", "physics", "paths", "ui", "build", "present".
