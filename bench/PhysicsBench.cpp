@@ -1,9 +1,12 @@
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <random>
 #include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -109,6 +112,125 @@ void BM_StepOfADrawnLineResting(benchmark::State& state) {
   SceneManager::UnloadAll();
 }
 BENCHMARK(BM_StepOfADrawnLineResting)->Unit(benchmark::kMicrosecond);
+
+// `count` balls, boxes and hexagons in 20 rows (at most) over a static ground, in our world and
+// in a raw Box2D world alike: the same shapes, densities, friction, damping and step.
+struct Pile {
+  static constexpr float kSpacing = 0.62f, kBall = 0.28f, kHalfBox = 0.275f;
+  static constexpr float kAngularDrag = 0.05f;  // Rigidbody2D's default
+
+  explicit Pile(int count) : count(count), columns(std::max(50, count / 20)) {}
+  float groundWidth() const { return static_cast<float>(columns) * kSpacing + 4.0f; }
+  Vector2 Place(int i) const {
+    return {static_cast<float>(i % columns) * kSpacing - static_cast<float>(columns) * kSpacing / 2.0f,
+            1.0f + static_cast<float>(i / columns) * kSpacing};
+  }
+  static std::vector<Vector2> Hexagon() {
+    std::vector<Vector2> hexagon;
+    for (int k = 0; k < 6; ++k) {
+      float a = static_cast<float>(k) * 1.0471976f;
+      hexagon.push_back({kBall * std::cos(a), kBall * std::sin(a)});
+    }
+    return hexagon;
+  }
+
+  std::vector<Rigidbody2D*> Ours(Scene& scene) const {
+    scene.CreateGameObject("Ground").AddComponent<BoxCollider2D>().SetSize({groundWidth(), 1});
+    std::vector<Vector2> hexagon = Hexagon();
+    std::vector<Rigidbody2D*> bodies;
+    for (int i = 0; i < count; ++i) {
+      GameObject& o = scene.CreateGameObject("Body");
+      o.transform().SetPosition({Place(i).x, Place(i).y});
+      bodies.push_back(&o.AddComponent<Rigidbody2D>());
+      switch (i % 3) {
+        case 0: o.AddComponent<CircleCollider2D>().SetRadius(kBall); break;
+        case 1: o.AddComponent<BoxCollider2D>().SetSize({2 * kHalfBox, 2 * kHalfBox}); break;
+        default: o.AddComponent<PolygonCollider2D>().SetPoints(hexagon); break;
+      }
+    }
+    return bodies;
+  }
+
+  std::vector<b2Body*> Raw(b2World& world) const {
+    b2FixtureDef fixture;
+    fixture.density = PhysicsSettings::kDensity;
+    fixture.friction = PhysicsSettings::kFriction;
+    fixture.restitution = PhysicsSettings::kBounciness;
+    b2PolygonShape ground;
+    ground.SetAsBox(groundWidth() / 2, 0.5f);
+    fixture.shape = &ground;
+    b2BodyDef def;
+    world.CreateBody(&def)->CreateFixture(&fixture);
+    b2CircleShape ball;
+    ball.m_radius = kBall;
+    b2PolygonShape box, hexagon;
+    box.SetAsBox(kHalfBox, kHalfBox);
+    std::vector<b2Vec2> corners;
+    for (Vector2 p : Hexagon()) corners.push_back({p.x, p.y});
+    hexagon.Set(corners.data(), static_cast<int>(corners.size()));
+    const b2Shape* shapes[] = {&ball, &box, &hexagon};
+    std::vector<b2Body*> bodies;
+    def.type = b2_dynamicBody;
+    def.angularDamping = kAngularDrag;
+    for (int i = 0; i < count; ++i) {
+      def.position = {Place(i).x, Place(i).y};
+      b2Body* body = world.CreateBody(&def);
+      fixture.shape = shapes[i % 3];
+      body->CreateFixture(&fixture);
+      bodies.push_back(body);
+    }
+    return bodies;
+  }
+
+  int count, columns;
+};
+
+// One 50 Hz step of our PhysicsWorld against one of a raw Box2D world holding the same pile of
+// `state.range(0)` bodies, both settled for two seconds and then kept awake (a level in play). The
+// two are stepped in turns, each first every other time, so a busy machine and a warm cache favour
+// neither; the time is ours, `raw_us` Box2D's and `ratio` ours over raw.
+void BM_StepAgainstRawBox2D(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  const int count = static_cast<int>(state.range(0));
+  SceneManager::UnloadAll();
+  Time::Reset();
+  Scene& scene = SceneManager::CreateScene("bench");
+  PhysicsWorld& world = scene.AddSystem<PhysicsWorld>();
+  Pile pile(count);
+  std::vector<Rigidbody2D*> ours = pile.Ours(scene);
+  b2World raw(b2Vec2(PhysicsSettings::kGravity.x, PhysicsSettings::kGravity.y));
+  std::vector<b2Body*> rawBodies = pile.Raw(raw);
+  const float dt = Time::fixedDeltaTime();
+  auto stepRaw = [&] { raw.Step(dt, PhysicsSettings::kVelocityIterations, PhysicsSettings::kPositionIterations); };
+  for (int i = 0; i < 100; ++i) {
+    world.FixedStep();
+    stepRaw();
+  }
+  auto timed = [](auto step) {
+    auto start = Clock::now();
+    step();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  };
+  auto stepOurs = [&] { world.FixedStep(); };
+  double ourSeconds = 0.0, rawSeconds = 0.0;
+  bool rawFirst = true;
+  for (auto _ : state) {
+    for (Rigidbody2D* rb : ours) rb->WakeUp();
+    for (b2Body* b : rawBodies) b->SetAwake(true);
+    if (rawFirst) rawSeconds += timed(stepRaw);
+    double mine = timed(stepOurs);
+    if (!rawFirst) rawSeconds += timed(stepRaw);
+    rawFirst = !rawFirst;
+    ourSeconds += mine;
+    state.SetIterationTime(mine);
+  }
+  double steps = static_cast<double>(state.iterations());
+  state.counters["raw_us"] = rawSeconds / steps * 1e6;
+  state.counters["ratio"] = ourSeconds / rawSeconds;
+  state.counters["contacts"] = raw.GetContactCount();
+  SceneManager::UnloadAll();
+}
+BENCHMARK(BM_StepAgainstRawBox2D)->Arg(100)->Arg(1000)->Arg(3000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Times the convex split of one outline and reports its size and the pieces it made.
 void SplitOutline(benchmark::State& state, std::vector<Vector2> outline) {

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioTuning.h"
 #include "engine/audio/ClipRecipe.h"
 #include "engine/audio/ClipSynth.h"
+#include "engine/core/CpuCount.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextFile.h"
 
@@ -51,7 +52,7 @@ int ClipLibrary::LoadFolder(const std::filesystem::path& folder) {
       ok[i] = good;
     }
   };
-  size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, std::min<size_t>(files.size(), 8));
+  size_t threads = std::min(static_cast<size_t>(CpuCount::ForPool(8)), files.size());
   std::vector<std::thread> pool;
   for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
   work();

@@ -69,10 +69,11 @@ void Collider2D::Attach() {
   rigidbody_ = rb;
   body_ = body;
   placement_ = Placement();
-  syncedVersion_ = transform().version();
+  transform_ = &transform();
+  syncedVersion_ = transform_->version();
   layer_ = gameObject().layer();
   SurfaceEffector2D* surface = GetComponent<SurfaceEffector2D>();
-  surface_ = surface && surface->isActiveAndEnabled() ? surface : nullptr;
+  SetSurface(surface && surface->isActiveAndEnabled() ? surface : nullptr);
   CreateFixtures();
   world_->state().AddCollider(*this);
   if (rb) rb->Attach(*this);
@@ -111,9 +112,15 @@ void Collider2D::ShapeChanged() {
 }
 
 bool Collider2D::SyncPlacement() {
-  if (transform().version() == syncedVersion_ && gameObject().layer() == layer_) return true;
+  unsigned version = transform_->version();
+  // Its own body's write-back moves it without changing its place on the body.
+  bool written = rigidbody_ && rigidbody_->transform_ == transform_ && rigidbody_->writtenVersion_ == version;
+  if ((version == syncedVersion_ || written) && gameObject().layer() == layer_) {
+    syncedVersion_ = version;
+    return true;
+  }
   if (FindBody() != rigidbody_) return false;
-  syncedVersion_ = transform().version();
+  syncedVersion_ = version;
   if (gameObject().layer() != layer_) {
     layer_ = gameObject().layer();
     Refilter();
@@ -128,6 +135,12 @@ bool Collider2D::SyncPlacement() {
 
 void Collider2D::Refilter() {
   for (b2Fixture* f : fixtures_) f->Refilter();
+}
+
+void Collider2D::SetSurface(SurfaceEffector2D* surface) {
+  surface_ = surface;
+  // Attach tells the world when the collider joins it.
+  if (surface && world_) world_->state().AddSurface();
 }
 
 void Collider2D::WarnOnce(std::string_view problem) {

@@ -82,6 +82,8 @@ class Collider2D : public Behaviour {
   // belongs to another body and must be attached again.
   bool SyncPlacement();
   void Refilter();
+  // The surface effector that drives this collider's contacts, or null.
+  void SetSurface(SurfaceEffector2D* surface);
 
   bool isTrigger_ = false;
   Vector2 offset_;
@@ -90,6 +92,9 @@ class Collider2D : public Behaviour {
   PhysicsWorld* world_ = nullptr;
   Rigidbody2D* rigidbody_ = nullptr;  // the body this is attached to; it detaches us before it goes
   b2Body* body_ = nullptr;            // where the fixtures live: the body's, or the world's static one
+  // Its object's transform, looked at every step: set on attaching; it lives as long as this
+  // component.
+  Transform* transform_ = nullptr;
   std::vector<b2Fixture*> fixtures_;
   Affine2D placement_;  // object space to body space
   unsigned syncedVersion_ = 0;

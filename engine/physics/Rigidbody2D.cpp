@@ -78,8 +78,9 @@ b2Body* Rigidbody2D::EnsureBody() {
   def.enabled = gameObject().activeInHierarchy();
   def.userData.pointer = reinterpret_cast<uintptr_t>(this);
   body_ = world_->state().world().CreateBody(&def);
+  transform_ = &transform();
   world_->state().AddBody(*this);
-  syncedVersion_ = transform().version();
+  syncedVersion_ = transform_->version();
   ApplySettings();
   return body_;
 }
@@ -174,18 +175,21 @@ void Rigidbody2D::RefreshMass() {
 }
 
 void Rigidbody2D::Attach(Collider2D& c) {
-  if (std::find(colliders_.begin(), colliders_.end(), &c) == colliders_.end()) colliders_.push_back(&c);
+  if (std::find(colliders_.begin(), colliders_.end(), &c) == colliders_.end()) {
+    colliders_.push_back(&c);
+    if (c.transform_ != transform_) ++collidersBelow_;
+  }
   RefreshMass();
 }
 
 void Rigidbody2D::Detach(Collider2D& c) {
-  std::erase(colliders_, &c);
+  if (std::erase(colliders_, &c) > 0 && c.transform_ != transform_) --collidersBelow_;
   RefreshMass();
 }
 
 void Rigidbody2D::SyncFromTransform() {
-  if (!body_ || transform().version() == syncedVersion_) return;
-  syncedVersion_ = transform().version();
+  if (!body_ || transform_->version() == syncedVersion_) return;
+  syncedVersion_ = transform_->version();
   b2Vec2 position;
   float angle;
   if (!PlaceFromTransform(position, angle)) return;
@@ -195,13 +199,17 @@ void Rigidbody2D::SyncFromTransform() {
 
 void Rigidbody2D::WriteToTransform(bool repairOnly) {
   if (!body_ || !body_->IsEnabled() || body_->GetType() == b2_staticBody) return;
-  if (repairOnly ? transform().version() == syncedVersion_ : !body_->IsAwake()) return;
-  Vector3 p = transform().position();
-  transform().SetPositionAndRotation({body_->GetPosition().x, body_->GetPosition().y, p.z},
-                                     body_->GetAngle() * Mathf::Rad2Deg);
-  syncedVersion_ = transform().version();
-  // The colliders moved with the body; their place on it did not change.
-  for (Collider2D* c : colliders_) c->syncedVersion_ = c->transform().version();
+  Transform& t = *transform_;
+  if (repairOnly ? t.version() == syncedVersion_ : !body_->IsAwake()) return;
+  // Only the depth is kept: at the root it is the local one, with no world matrix to build for it.
+  float z = t.parent() ? t.position().z : t.localPosition().z;
+  const b2Vec2& p = body_->GetPosition();
+  t.SetPositionAndRotation({p.x, p.y, z}, body_->GetAngle() * Mathf::Rad2Deg);
+  syncedVersion_ = writtenVersion_ = t.version();
+  // The colliders moved with the body; their place on it did not change. Those on this object
+  // see that from writtenVersion_, so only the rest need telling.
+  if (collidersBelow_ == 0) return;
+  for (Collider2D* c : colliders_) c->syncedVersion_ = c->transform_->version();
 }
 
 void Rigidbody2D::BeginMove(float dt) {

@@ -129,8 +129,16 @@ class Rigidbody2D final : public Component {
 
   PhysicsWorld* world_ = nullptr;  // the scene's world; it outlives every component of the scene
   b2Body* body_ = nullptr;
+  // Its object's transform, read and written every step: set with body_; it lives as long as this
+  // component.
+  Transform* transform_ = nullptr;
   int index_ = -1;  // slot in the world's list of bodies
   unsigned syncedVersion_ = 0;
+  // The transform's version just after this body last wrote its place to it: while it still has
+  // it, the colliders on this object are where they were on the body.
+  unsigned writtenVersion_ = 0;
+  // Attached colliders on objects below this one: each write moves their transforms too.
+  int collidersBelow_ = 0;
   bool moving_ = false;
   Vector2 moveTarget_;
   Vector2 velocityBeforeMove_;

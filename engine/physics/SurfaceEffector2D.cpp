@@ -29,7 +29,7 @@ void SurfaceEffector2D::SetSpeed(float speed) {
 void SurfaceEffector2D::Link(bool on) {
   for (Collider2D* c : gameObject().GetComponents<Collider2D>()) {
     if (on) {
-      c->surface_ = this;
+      c->SetSurface(this);
     } else if (c->surface_ == this) {
       c->surface_.reset();
     }

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/core/CpuCount.h"
+
 namespace ink {
 
 namespace {
 
 // Threads at most, the caller included: a frame has little more to share.
-constexpr unsigned MAX_THREADS = 8;
+constexpr int MAX_THREADS = 8;
 
 }  // namespace
 
@@ -17,9 +19,9 @@ BandWorkers& BandWorkers::Get() {
 }
 
 BandWorkers::BandWorkers() {
-  unsigned hw = std::thread::hardware_concurrency();
-  unsigned extra = std::clamp(hw, 1u, MAX_THREADS) - 1;
-  for (unsigned i = 0; i < extra; ++i) threads_.emplace_back([this, i] { Loop(static_cast<int>(i) + 1); });
+  // One thread per CPU the process may use: more would only take turns on the same cores.
+  int extra = CpuCount::ForPool(MAX_THREADS) - 1;
+  for (int i = 0; i < extra; ++i) threads_.emplace_back([this, i] { Loop(i + 1); });
 }
 
 BandWorkers::~BandWorkers() {

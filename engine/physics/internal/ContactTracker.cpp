@@ -87,6 +87,7 @@ void ContactTracker::EndContact(b2Contact* contact) {
 }
 
 void ContactTracker::PreSolve(b2Contact* contact, const b2Manifold*) {
+  if (!surfaces_) return;
   Collider2D* a = ColliderOf(contact->GetFixtureA());
   Collider2D* b = ColliderOf(contact->GetFixtureB());
   if (!a || !b) return;

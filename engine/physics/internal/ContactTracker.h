@@ -29,6 +29,10 @@ class ContactTracker final : public b2ContactListener {
   void EndContact(b2Contact* contact) override;
   // Runs surface effectors: the contact's tangent speed for this step.
   void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
+  // From now on PreSolve looks for surface effectors. Until a world has one, every contact's
+  // tangent speed is Box2D's 0, and PreSolve, called for every touching contact on every step, has
+  // nothing to look at.
+  void UseSurfaces() { surfaces_ = true; }
 
   // Triggers overlapping kinematic bodies, or on them, against static and kinematic colliders.
   void FindKinematicTriggers(b2World& world, const std::vector<Rigidbody2D*>& bodies);
@@ -69,6 +73,7 @@ class ContactTracker final : public b2ContactListener {
   std::vector<uint64_t> dirty_;
   std::vector<uint64_t> kinematicPairs_;  // found overlapping by the last search
   unsigned kinematicStep_ = 0;
+  bool surfaces_ = false;
 };
 
 }  // namespace ink

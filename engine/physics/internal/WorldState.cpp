@@ -21,6 +21,18 @@ void Enlist(std::vector<T*>& list, T& item, int& index) {
   list.push_back(&item);
 }
 
+// Visits every item of `list`, asking early for the memory that the visits a few items on will
+// read: `ahead(item)` besides the item itself. Components and their transforms lie all over the
+// heap, so a walk over thousands of bodies would otherwise wait on memory at every one.
+template <class T, class Ahead, class Visit>
+void Walk(const std::vector<T*>& list, Ahead ahead, Visit visit) {
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (i + 8 < list.size()) __builtin_prefetch(list[i + 8]);
+    if (i + 4 < list.size()) __builtin_prefetch(ahead(*list[i + 4]));
+    visit(*list[i]);
+  }
+}
+
 template <class T, class Slot>
 void Unlist(std::vector<T*>& list, int& index, Slot slot) {
   if (index < 0) return;
@@ -77,13 +89,12 @@ void WorldState::Step(float dt) {
     matrixVersion_ = Physics2D::layerMatrixVersion();
     for (Collider2D* c : colliders_) c->Refilter();
   }
-  for (Rigidbody2D* rb : bodies_) rb->SyncFromTransform();
+  Walk(bodies_, [](Rigidbody2D& rb) { return rb.transform_; }, [](Rigidbody2D& rb) { rb.SyncFromTransform(); });
   SyncColliders();
   for (Rigidbody2D* rb : bodies_) rb->BeginMove(dt);
   for (AreaEffector2D* area : areas_) area->Apply();
   FindNewContacts();
   world_.Step(dt, PhysicsSettings::kVelocityIterations, PhysicsSettings::kPositionIterations);
-  for (Rigidbody2D* rb : bodies_) rb->EndMove();
   WriteBack();
   contacts_.FindKinematicTriggers(world_, bodies_);
   contacts_.Dispatch();
@@ -91,9 +102,9 @@ void WorldState::Step(float dt) {
 
 void WorldState::SyncColliders() {
   std::vector<Collider2D*> moved;
-  for (Collider2D* c : colliders_) {
-    if (!c->SyncPlacement()) moved.push_back(c);
-  }
+  Walk(colliders_, [](Collider2D& c) { return &c.gameObject(); }, [&](Collider2D& c) {
+    if (!c.SyncPlacement()) moved.push_back(&c);
+  });
   // Re-parented under another body (or out from under one): attach afresh.
   for (Collider2D* c : moved) {
     c->Detach();
@@ -109,9 +120,16 @@ void WorldState::FindNewContacts() {
 }
 
 void WorldState::WriteBack() {
-  for (Rigidbody2D* rb : bodies_) rb->WriteToTransform(false);
-  // A body under another body's object was moved by that write: put it back where it is.
-  for (Rigidbody2D* rb : bodies_) rb->WriteToTransform(true);
+  nested_.clear();
+  // One walk over the bodies, each touched once: the move's velocity is put back with the write.
+  Walk(bodies_, [](Rigidbody2D& rb) { return rb.transform_; }, [this](Rigidbody2D& rb) {
+    rb.EndMove();
+    rb.WriteToTransform(false);
+    if (rb.transform_->parent()) nested_.push_back(&rb);
+  });
+  // A body under another body's object was moved by that write: put it back where it is. Only a
+  // body with a parent can have been.
+  for (Rigidbody2D* rb : nested_) rb->WriteToTransform(true);
 }
 
 }  // namespace ink

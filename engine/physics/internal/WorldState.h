@@ -35,6 +35,8 @@ class WorldState {
   void RemoveCollider(Collider2D& collider);
   void AddAreaEffector(AreaEffector2D& effector);
   void RemoveAreaEffector(AreaEffector2D& effector);
+  // A collider of this world has been given a surface effector.
+  void AddSurface() { contacts_.UseSurfaces(); }
 
  private:
   // The collision matrix, for Box2D (whose own filter has only 16 categories).
@@ -59,6 +61,7 @@ class WorldState {
   LayerFilter filter_;
   JointJanitor janitor_;
   std::vector<Rigidbody2D*> bodies_;
+  std::vector<Rigidbody2D*> nested_;  // WriteBack's bodies under a parent, kept to save allocating
   std::vector<Collider2D*> colliders_;
   std::vector<AreaEffector2D*> areas_;
   unsigned matrixVersion_ = 0;

@@ -157,6 +157,26 @@ TEST_F(BodyTest, CollidersOnChildrenMakeOneCompoundBody) {
   EXPECT_EQ(log.events, std::vector<std::string>{"enter Ground"}) << "the body's object hears its child's contact";
 }
 
+// The body writes its place to its object every step; a change made to the object or to a child
+// collider's object between steps must still reach the fixtures.
+TEST_F(BodyTest, CollidersFollowChangesToTheirObjectsWhileTheBodyFalls) {
+  GameObject& crate = Crate({0, 50});
+  GameObject& arm = scene().CreateGameObject("Arm", &crate.transform());
+  arm.transform().SetLocalPosition({3, 0});
+  auto& hand = arm.AddComponent<CircleCollider2D>();
+  auto& box = *crate.GetComponent<BoxCollider2D>();
+  auto& rb = *crate.GetComponent<Rigidbody2D>();
+  StepSeconds(0.5f);
+  auto inside = [](Collider2D& c, Vector2 p) { return c.ClosestPoint(p) == p; };
+  ASSERT_FALSE(inside(box, rb.position() + Vector2{0.8f, 0}));
+  crate.transform().SetLocalScale({2, 2, 1});
+  arm.transform().SetLocalPosition({1.5f, 2});  // stays 3 to the right and 4 up, at scale 2
+  world().FixedStep();
+  EXPECT_TRUE(inside(box, rb.position() + Vector2{0.8f, 0})) << "the box grew with its object";
+  EXPECT_TRUE(inside(hand, rb.position() + Vector2{3, 4})) << "the hand moved with its object";
+  EXPECT_FALSE(inside(hand, rb.position() + Vector2{3, 0}));
+}
+
 TEST_F(BodyTest, BadValuesAreRefusedWithAMessage) {
   GameObject& crate = Crate({0, 3});
   auto& rb = *crate.GetComponent<Rigidbody2D>();

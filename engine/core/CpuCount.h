@@ -1,0 +1,17 @@
+#pragma once
+
+namespace ink {
+
+// How many threads the machine really gives this process. std::thread::hardware_concurrency()
+// counts every CPU of the machine, even those a taskset or a container's CPU set keeps the
+// process off, so pools sized from it crowd a 2-CPU run with threads that only take turns.
+class CpuCount {
+ public:
+  // The CPUs of the calling thread's affinity mask, else the machine's count; at least 1.
+  static int Usable();
+  // Threads for a pool that shares out work, the caller included: one per usable CPU, from 1 to
+  // `cap`.
+  static int ForPool(int cap);
+};
+
+}  // namespace ink
