@@ -7,14 +7,10 @@
 #include "engine/platform/sdk/AdsConfig.h"
 #include "fuzz/support/FuzzDataDir.h"
 #include "fuzz/support/JsonMutator.h"
-#include "fuzz/support/QuietLog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace ink;
-  static const fuzz::FuzzDataDir dataDir = [] {
-    fuzz::QuietLog();
-    return fuzz::FuzzDataDir();
-  }();
+  const fuzz::FuzzDataDir& dataDir = fuzz::FuzzDataDir::Shared();
   dataDir.Write(AdsConfig::kFileName, data, size);
   for (AdsMode mode : {AdsMode::AsConfigured, AdsMode::Offline}) (void)AdsConfig::Load(AssetPaths::root(), dataDir.path(), mode);
   return 0;

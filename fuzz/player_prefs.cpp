@@ -6,15 +6,11 @@
 
 #include "engine/storage/PlayerPrefs.h"
 #include "fuzz/support/FuzzDataDir.h"
-#include "fuzz/support/QuietLog.h"
 #include "game/progress/SLSystem.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace ink;
-  static const fuzz::FuzzDataDir dataDir = [] {
-    fuzz::QuietLog();
-    return fuzz::FuzzDataDir();
-  }();
+  const fuzz::FuzzDataDir& dataDir = fuzz::FuzzDataDir::Shared();
   dataDir.Write(PlayerPrefs::kFileName, data, size);
   PlayerPrefs::Open(dataDir.path());
   SLSystem::LoadData();

@@ -11,16 +11,12 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "fuzz/support/FuzzDataDir.h"
 #include "fuzz/support/JsonMutator.h"
-#include "fuzz/support/QuietLog.h"
 #include "game/services/AdRules.h"
 #include "game/services/FireBaseManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace ink;
-  static const fuzz::FuzzDataDir dataDir = [] {
-    fuzz::QuietLog();
-    return fuzz::FuzzDataDir();
-  }();
+  const fuzz::FuzzDataDir& dataDir = fuzz::FuzzDataDir::Shared();
   auto overrideFile = dataDir.Write(RemoteConfig::kFileName, data, size);
   PlayerPrefs::Close();
   MainThreadQueue::Clear();
