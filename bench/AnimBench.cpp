@@ -62,12 +62,14 @@ void BM_AnimatedFigureFrame(benchmark::State& state) {
 BENCHMARK(BM_AnimatedFigureFrame)->Unit(benchmark::kMicrosecond);
 
 // The skeletons of a busy level drawn in one frame at 540 x 960 (50 pixels per unit): three
-// characters afraid, twelve bees flying and a spider, each advanced, posed and tessellated.
+// characters afraid, twelve bees flying and a spider, each advanced, posed and drawn by its own
+// drawer, as each renderer has one.
 void BM_BusyLevelSkeletonsFrame(benchmark::State& state) {
   struct Actor {
     std::unique_ptr<Skeleton> skeleton;
     std::unique_ptr<AnimationState> anim;
     Affine2D toScreen;
+    SkeletonDrawer drawer;
   };
   std::vector<Actor> actors;
   auto add = [&](const char* name, const char* animation, const char* skin, int count) {
@@ -75,7 +77,7 @@ void BM_BusyLevelSkeletonsFrame(benchmark::State& state) {
     if (!data) return false;
     for (int i = 0; i < count; ++i) {
       Actor a{std::make_unique<Skeleton>(data), std::make_unique<AnimationState>(data),
-              {50.0f, 0.0f, 0.0f, -50.0f, 40.0f + 37.0f * i, 200.0f + 40.0f * i}};
+              {50.0f, 0.0f, 0.0f, -50.0f, 40.0f + 37.0f * i, 200.0f + 40.0f * i}, {}};
       a.skeleton->SetSkin(skin);
       a.anim->SetAnimation(0, animation, true);
       a.anim->Update(0.1f * i);
@@ -89,7 +91,6 @@ void BM_BusyLevelSkeletonsFrame(benchmark::State& state) {
   }
   DrawList list;
   Tessellator tess(list);
-  SkeletonDrawer drawer;
   for (auto _ : state) {
     list.Clear();
     for (Actor& a : actors) {
@@ -97,7 +98,7 @@ void BM_BusyLevelSkeletonsFrame(benchmark::State& state) {
       a.skeleton->SetToSetupPose();
       a.anim->Apply(*a.skeleton);
       a.skeleton->UpdateWorldTransform();
-      drawer.Draw(*a.skeleton, a.toScreen, Color::white(), tess);
+      a.drawer.Draw(*a.skeleton, a.toScreen, Color::white(), tess);
     }
     benchmark::DoNotOptimize(list.vertices().data());
   }

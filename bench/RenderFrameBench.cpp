@@ -10,6 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace ink {
@@ -18,7 +19,7 @@ namespace {
 const char* const kSprites[] = {"star", "coin", "hive", "bomb", "spike_strip"};
 
 // A busy level's worth of drawing: 300 sprites, 30 strokes of 200 points and 200 particles in
-// flight, software-rendered into a 540 x 960 frame.
+// flight.
 void BuildBusyScene(Scene& scene) {
   scene.AddSystem<RenderSystem>(scene);
   scene.CreateGameObject("Camera").AddComponent<Camera>();
@@ -65,8 +66,10 @@ Scene& BusyScene() {
   return scene;
 }
 
-void BM_SoftwareFrame540x960(benchmark::State& state) {
-  auto renderer = Renderer::CreateOffscreen(540, 960);
+// The whole frame (update, building the triangles, drawing them on the drawing threads) at a
+// width x height target (wall time).
+void BM_SoftwareFrame(benchmark::State& state) {
+  auto renderer = Renderer::CreateOffscreen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   Renderer::SetCurrent(renderer.get());
   Scene& scene = BusyScene();
   for (int i = 0; i < 3; ++i) {  // warm-up: buffers reach their steady size
@@ -82,22 +85,30 @@ void BM_SoftwareFrame540x960(benchmark::State& state) {
   SceneManager::UnloadAll();
   Renderer::SetCurrent(nullptr);
 }
-BENCHMARK(BM_SoftwareFrame540x960)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Building the frame's triangles alone.
+// Building the frame's triangles alone, for a width x height target, on frames after the first
+// (the particles move between them, the rest stands still).
 void BM_TessellateOnly(benchmark::State& state) {
   Renderer::SetCurrent(nullptr);
+  Screen::SetSize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   Scene& scene = BusyScene();
   SceneManager::Frame(1.0f / 60.0f);
   RenderSystem* rs = scene.GetSystem<RenderSystem>();
-  for (auto _ : state) rs->BuildFrame();
+  rs->BuildFrame();
+  for (auto _ : state) {
+    state.PauseTiming();
+    SceneManager::Frame(1.0f / 60.0f);
+    state.ResumeTiming();
+    rs->BuildFrame();
+  }
   SceneManager::UnloadAll();
 }
-BENCHMARK(BM_TessellateOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TessellateOnly)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
 // Rasterising the same triangles alone, on the drawing threads (wall time).
 void BM_RasterOnly(benchmark::State& state) {
-  auto renderer = Renderer::CreateOffscreen(540, 960);
+  auto renderer = Renderer::CreateOffscreen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   Renderer::SetCurrent(nullptr);
   Scene& scene = BusyScene();
   SceneManager::Frame(1.0f / 60.0f);
@@ -106,7 +117,7 @@ void BM_RasterOnly(benchmark::State& state) {
   for (auto _ : state) renderer->Submit(rs->lastFrame());
   SceneManager::UnloadAll();
 }
-BENCHMARK(BM_RasterOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RasterOnly)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace ink

@@ -38,6 +38,7 @@ class Skeleton {
   explicit Skeleton(std::shared_ptr<const SkeletonData> data);
 
   const SkeletonData& data() const { return *data_; }
+  const std::shared_ptr<const SkeletonData>& sharedData() const { return data_; }
 
   // The skin worn, or null for the default look.
   const Skin* skin() const { return skin_; }

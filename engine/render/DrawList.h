@@ -86,21 +86,28 @@ class DrawList {
     return y < 32767.0f ? static_cast<int16_t>(y) : int16_t{32767};
   }
   void OpenCommand();
+  // The blocks of the triangles from `firstTriangle` on, whose rows are recorded.
+  void AddBlocks(size_t firstTriangle);
   // Records the rows of the triangle just added, whose corners lie at heights y0, y1 and y2.
   void AddRows(float y0, float y1, float y2) {
     Rows r{RowOf(std::min(y0, std::min(y1, y2))), RowOf(std::max(y0, std::max(y1, y2)))};
-    if (rows_.size() % BLOCK_TRIANGLES == 0) {
+    AddToBlock(rows_.size(), r);
+    rows_.push_back(r);
+  }
+  // Widens the block of triangle `t` (opening it at its first triangle) by the rows `r`.
+  void AddToBlock(size_t t, Rows r) {
+    if (t % BLOCK_TRIANGLES == 0) {
       blocks_.push_back(r);
     } else {
       blocks_.back().first = std::min(blocks_.back().first, r.first);
       blocks_.back().last = std::max(blocks_.back().last, r.last);
     }
-    rows_.push_back(r);
   }
 
   std::vector<Vertex> vertices_;
   std::vector<Rows> rows_;
   std::vector<Rows> blocks_;
+  std::vector<int16_t> vertexRows_;  // AppendMesh: each appended corner's row
   std::vector<uint32_t> indices_;
   std::vector<DrawCommand> commands_;
   const Image* texture_ = nullptr;

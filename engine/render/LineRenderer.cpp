@@ -35,9 +35,17 @@ void LineRenderer::SetPositions(std::span<const Vector3> positions) {
 void LineRenderer::Draw(DrawContext& context) {
   if (positions_.empty() || startWidth_ <= 0.0f) return;
   Affine2D m = useWorldSpace_ ? context.worldToScreen : context.worldToScreen * transform().localToWorldMatrix();
-  screen_.clear();
-  for (const Vector3& p : positions_) screen_.push_back(m.Apply(Vector2(p.x, p.y)));
-  context.tessellator.StrokePath(screen_, startWidth_ * context.pixelsPerUnit, color_);
+  float width = startWidth_ * context.pixelsPerUnit;
+  if (!mesh_.Fits(m) || !KeptMesh::SameWidth(keptWidth_, width) || !(color_ == keptColor_) ||
+      positions_ != keptPositions_) {
+    screen_.clear();
+    for (const Vector3& p : positions_) screen_.push_back(m.Apply(Vector2(p.x, p.y)));
+    mesh_.Remake(m).StrokePath(screen_, width, color_);
+    keptPositions_ = positions_;
+    keptWidth_ = width;
+    keptColor_ = color_;
+  }
+  mesh_.AppendTo(context.tessellator.drawList(), m);
 }
 
 void LineRenderer::Reflect(FieldVisitor& v) {

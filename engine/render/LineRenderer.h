@@ -7,12 +7,15 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/KeptMesh.h"
 
 namespace ink {
 
 // Draws a polyline through its positions as one ink stroke of startWidth world units, with round
 // joins and round caps (a single position draws a dot). Positions are world points, or points
-// in the object's own space when useWorldSpace is off; depth is ignored.
+// in the object's own space when useWorldSpace is off; depth is ignored. The stroke's triangles
+// are kept while its positions, width and colour stay the same, so a finished line that only
+// moves and turns with its object is not tessellated again.
 class LineRenderer final : public Behaviour, public Drawable {
  public:
   LineRenderer() = default;
@@ -44,6 +47,11 @@ class LineRenderer final : public Behaviour, public Drawable {
  private:
   std::vector<Vector3> positions_;
   std::vector<Vector2> screen_;  // kept between frames so drawing allocates nothing
+  // What the kept triangles were made from.
+  std::vector<Vector3> keptPositions_;
+  float keptWidth_ = 0.0f;
+  Color keptColor_;
+  KeptMesh mesh_;
   float startWidth_ = 0.1f;
   Color color_ = Color::black();
   bool useWorldSpace_ = true;

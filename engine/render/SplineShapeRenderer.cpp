@@ -49,17 +49,16 @@ void SplineShapeRenderer::Draw(DrawContext& context) {
   if (outline_.empty()) return;
   Affine2D m = context.worldToScreen * transform().localToWorldMatrix();
   float width = outlineWidth_ * PathBuilder::MaxScale(transform().localToWorldMatrix()) * context.pixelsPerUnit;
-  MeshKey key{m, width, fill_, fillColor_, outlineColor_};
-  if (meshKey_ != key) {
+  MeshKey key{width, fill_, fillColor_, outlineColor_};
+  if (meshKey_ != key || !mesh_.Fits(m)) {
     BuildMesh(m, width);
     meshKey_ = key;
   }
-  context.tessellator.drawList().AppendMesh(mesh_, Affine2D::Identity(), Color::white());
+  mesh_.AppendTo(context.tessellator.drawList(), m);
 }
 
 void SplineShapeRenderer::BuildMesh(const Affine2D& toScreen, float width) {
-  mesh_.Clear();
-  Tessellator tessellator(mesh_);
+  Tessellator& tessellator = mesh_.Remake(toScreen);
   screen_.clear();
   for (Vector2 p : outline_) screen_.push_back(toScreen.Apply(p));
   if (fill_ && !triangles_.empty()) {

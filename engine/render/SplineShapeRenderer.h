@@ -6,8 +6,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
-#include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/KeptMesh.h"
 #include "engine/render/Spline.h"
 
 namespace ink {
@@ -44,13 +44,16 @@ class SplineShapeRenderer final : public Behaviour, public Drawable {
   void Reflect(FieldVisitor& v) override;
 
  private:
-  // What the kept triangles were made for; grounds never move, so they are tessellated once.
+  // What the kept triangles were made from besides the map; a ground is tessellated once, and a
+  // shape that moves and turns is not tessellated again.
   struct MeshKey {
-    Affine2D toScreen;
     float width;
     bool fill;
     Color fillColor, outlineColor;
-    bool operator==(const MeshKey&) const = default;
+    bool operator==(const MeshKey& o) const {
+      return KeptMesh::SameWidth(width, o.width) && fill == o.fill && fillColor == o.fillColor &&
+             outlineColor == o.outlineColor;
+    }
   };
   void BuildMesh(const Affine2D& toScreen, float width);
 
@@ -64,7 +67,7 @@ class SplineShapeRenderer final : public Behaviour, public Drawable {
   std::vector<uint32_t> triangles_;
   std::vector<Vector2> screen_;
   unsigned builtVersion_ = ~0u;
-  DrawList mesh_;
+  KeptMesh mesh_;
   std::optional<MeshKey> meshKey_;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/KeptMesh.h"
 #include "engine/render/SpriteLookup.h"
 
 namespace ink {
@@ -12,7 +13,8 @@ namespace ink {
 struct Sprite;
 
 // Draws a SpriteLibrary sprite at its object's transform, tinted, in sorting order. The sprite's
-// pivot sits on the object's position; at scale 1 it is its native size in world units.
+// pivot sits on the object's position; at scale 1 it is its native size in world units. A sprite
+// that stands still keeps its placed triangles and copies them into the frame as they are.
 class SpriteRenderer final : public Behaviour, public Drawable {
  public:
   SpriteRenderer() = default;
@@ -39,6 +41,12 @@ class SpriteRenderer final : public Behaviour, public Drawable {
   int sortingOrder_ = 0;
   bool flipX_ = false;
   bool flipY_ = false;
+  // The last frame's map, and the triangles placed through it once the sprite stood still.
+  Affine2D lastMap_;
+  KeptMesh placed_;
+  const Sprite* placedSprite_ = nullptr;
+  int placedGeneration_ = -1;
+  Color placedColor_;
 };
 
 }  // namespace ink
