@@ -119,7 +119,7 @@ TEST(EarClipperTest, DegenerateOutlinesEndWithoutAStrayIndex) {
 }
 
 TEST(EarClipperTest, ThinSliversInDoublePrecisionAreClippedToTheirArea) {
-  // A long thin notch whose corners sit far from the origin: float rounding would flip its ears.
+  // A long bar with a hair-thin notch, far from the origin, where floats keep no such detail.
   const double x0 = 1e5, y0 = -1e5;
   const std::vector<DPoint> outline = {{x0, y0},        {x0 + 100, y0},       {x0 + 100, y0 + 1},
                                        {x0 + 1, y0 + 1}, {x0 + 1, y0 + 1e-3}, {x0, y0 + 1e-3 + 1}};
