@@ -2,16 +2,16 @@
 
 #include "engine/physics/internal/BandSplitter.h"
 #include "engine/physics/internal/ConvexMerger.h"
-#include "engine/physics/internal/EarClipper.h"
+#include "engine/geometry/EarClipper.h"
 #include "engine/physics/internal/OutlineCleaner.h"
 
 namespace ink {
 
 namespace {
 
-void SplitFace(const std::vector<detail::DPoint>& face, ConvexSplit& out) {
+void SplitFace(const std::vector<DPoint>& face, ConvexSplit& out) {
   std::vector<detail::Corners> cells;
-  for (const auto& t : detail::EarClipper::Triangulate(face)) cells.push_back({{t[0], t[1], t[2], 0}, 3});
+  for (const auto& t : EarClipper::Triangulate(face)) cells.push_back({{t[0], t[1], t[2], 0}, 3});
   for (const auto& loop : detail::ConvexMerger::Merge(face, cells, ConvexSplitter::kMaxVertices)) {
     std::vector<Vector2> piece;
     piece.reserve(loop.size());

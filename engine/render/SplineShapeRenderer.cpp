@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/PathBuilder.h"
 #include "engine/render/Tessellator.h"
-#include "engine/render/Triangulator.h"
+#include "engine/geometry/EarClipper.h"
 
 namespace ink {
 
@@ -41,7 +41,7 @@ void SplineShapeRenderer::RefreshSpriteShape() {
   }
   // A closed spline comes back to its first point, which is already there.
   if (!spline_.isOpenEnded() && outline_.size() > 1) outline_.pop_back();
-  if (!spline_.isOpenEnded()) Triangulator::Triangulate(outline_, triangles_);
+  if (!spline_.isOpenEnded()) EarClipper::Triangulate(outline_, triangles_);
 }
 
 void SplineShapeRenderer::Draw(DrawContext& context) {

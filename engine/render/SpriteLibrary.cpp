@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/AssetPaths.h"
 #include "engine/core/TextFile.h"
-#include "engine/render/Triangulator.h"
+#include "engine/geometry/EarClipper.h"
 
 namespace ink {
 
@@ -81,7 +81,7 @@ SpriteShape ReadShape(const json& j, const Reader& file, size_t index) {
   if (type == "polygon") {
     s.kind = SpriteShape::Kind::Polygon;
     s.points = r.Points(j, 3);
-    Triangulator::Triangulate(s.points, s.triangles);
+    EarClipper::Triangulate(s.points, s.triangles);
   } else if (type == "line") {
     s.kind = SpriteShape::Kind::Line;
     s.points = r.Points(j, 1);

@@ -4,11 +4,12 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/geometry/EarClipper.h"
+#include "engine/geometry/Polygon.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Image.h"
 #include "engine/render/PathBuilder.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/Triangulator.h"
 
 namespace ink {
 
@@ -49,7 +50,7 @@ int Tessellator::CleanPath(std::span<const Vector2> points, bool closed) {
 void Tessellator::FillPath(std::span<const Vector2> points, Color color) {
   if (CleanPath(points, true) < 3) return;
   triangles_.clear();
-  Triangulator::Triangulate(clean_, triangles_);
+  EarClipper::Triangulate(clean_, triangles_);
   FillCleaned(clean_, color, triangles_, true);
 }
 
@@ -66,7 +67,7 @@ bool Tessellator::Covers(Color stroke, float strokeWidth) {
 void Tessellator::FillCleaned(std::span<const Vector2> pts, Color color, std::span<const uint32_t> triangles,
                               bool feathered) {
   size_t n = pts.size();
-  float area = Triangulator::SignedArea(pts);
+  float area = Polygon::SignedArea(pts);
   if (std::fabs(area) < 1e-4f || color.a <= 0.0f) return;
   float outward = area > 0.0f ? 1.0f : -1.0f;
   if (!feathered) {

@@ -32,7 +32,7 @@ class Tessellator {
   // Fills a closed outline (convex or concave, either winding, no holes). Repeated points are
   // merged; fewer than 3 distinct points draw nothing.
   void FillPath(std::span<const Vector2> points, Color color);
-  // The same with a triangulation made beforehand (Triangulator) of exactly these points, for
+  // The same with a triangulation made beforehand (EarClipper) of exactly these points, for
   // shapes that keep their outline from frame to frame. `feathered` false leaves the edge hard,
   // for a fill whose edge an opaque outline covers anyway (half the triangles).
   void FillPath(std::span<const Vector2> points, Color color, std::span<const uint32_t> triangles,

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/Triangulator.h"
+#include "engine/geometry/Polygon.h"
 
 namespace ink::ui {
 
@@ -16,7 +16,7 @@ std::vector<HalfPlane> TriangleClipper::PolygonSides(std::span<const Vector2> po
   std::vector<HalfPlane> sides;
   size_t n = polygon.size();
   if (n < 3) return {{{0.0f, 0.0f}, -1.0f}};  // keeps nothing
-  float sign = Triangulator::SignedArea(polygon) >= 0.0f ? 1.0f : -1.0f;
+  float sign = Polygon::SignedArea(polygon) >= 0.0f ? 1.0f : -1.0f;
   for (size_t i = 0; i < n; ++i) {
     Vector2 a = polygon[i], b = polygon[(i + 1) % n];
     Vector2 edge = b - a;

@@ -4,6 +4,7 @@
 #include <climits>
 #include <numeric>
 
+#include "engine/geometry/Polygon.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/internal/ConvexHull.h"
 #include "engine/physics/internal/SegmentGrid.h"
@@ -82,12 +83,6 @@ void CleanRing(std::vector<DPoint>& p) {
     } while (i != start);
   }
   p = std::move(out);
-}
-
-double SignedArea(const std::vector<DPoint>& p) {
-  double area = 0.0;
-  for (size_t i = 0; i < p.size(); ++i) area += Orient(p[0], p[i], p[(i + 1) % p.size()]);
-  return area / 2.0;
 }
 
 // The planar graph of the outline: vertices (path points and crossings), edges carrying the net
@@ -368,7 +363,7 @@ void Arrangement::EmitFaces(CleanOutline& out) {
 
 void Arrangement::EmitPaths(CleanOutline& out) {
   for (auto& ring : paths_) {
-    if (SignedArea(ring) < 0.0) std::reverse(ring.begin(), ring.end());
+    if (Polygon::SignedArea(ring) < 0.0) std::reverse(ring.begin(), ring.end());
     CleanRing(ring);
     if (ring.size() >= 3) out.faces.push_back(std::move(ring));
   }

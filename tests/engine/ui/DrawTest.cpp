@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/geometry/Polygon.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteLibrary.h"
-#include "engine/render/Triangulator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ImageFill.h"
@@ -71,7 +71,7 @@ TEST(ImageFillTest, FillsKeepTheRightShareFromTheRightSide) {
     ImageFill::ClipOutline(outline, square, c.fill, kept);
     SCOPED_TRACE(testing::Message() << "method " << static_cast<int>(c.fill.method) << " origin "
                                     << static_cast<int>(c.fill.origin) << " amount " << c.fill.amount);
-    EXPECT_NEAR(std::fabs(Triangulator::SignedArea(kept)), c.area, 1.0f);
+    EXPECT_NEAR(std::fabs(Polygon::SignedArea(kept)), c.area, 1.0f);
     EXPECT_TRUE(Inside(kept, c.kept));
     EXPECT_FALSE(Inside(kept, c.dropped));
   }

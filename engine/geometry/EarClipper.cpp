@@ -1,14 +1,15 @@
-#include "engine/physics/internal/EarClipper.h"
+#include "engine/geometry/EarClipper.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <optional>
 
-namespace ink::detail {
+#include "engine/geometry/Polygon.h"
+
+namespace ink {
 
 namespace {
 
-constexpr double kEps = kSplitEpsilon;
+constexpr double kEps = kPointEpsilon;
 // Polygons up to this size test every vertex; larger ones look only near each candidate ear.
 constexpr size_t kGridFrom = 24;
 
@@ -61,6 +62,14 @@ class VertexGrid {
   int nx_, ny_;
   std::vector<int> start_, items_;
 };
+
+// Whether p lies in triangle abc or on its sides, for a triangle wound as `sign` says.
+bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c, float sign) {
+  float d1 = Vector2::Cross(b - a, p - a) * sign;
+  float d2 = Vector2::Cross(c - b, p - b) * sign;
+  float d3 = Vector2::Cross(a - c, p - c) * sign;
+  return d1 >= 0.0f && d2 >= 0.0f && d3 >= 0.0f;
+}
 
 class Clipper {
  public:
@@ -158,4 +167,49 @@ std::vector<std::array<int, 3>> EarClipper::Triangulate(std::span<const DPoint> 
   return Clipper(points).Run();
 }
 
-}  // namespace ink::detail
+void EarClipper::Triangulate(std::span<const Vector2> points, std::vector<uint32_t>& out) {
+  size_t n = points.size();
+  if (n < 3) return;
+  if (Polygon::IsConvex(points)) {
+    for (uint32_t i = 1; i + 1 < n; ++i) out.insert(out.end(), {0u, i, i + 1});
+    return;
+  }
+  // Drawn shapes keep the float clipping they were always drawn with: the double clipper's other
+  // ears move the seams between triangles, and with them a few edge pixels of every picture.
+  float sign = Polygon::SignedArea(points) >= 0.0f ? 1.0f : -1.0f;
+  // A ring of the corners not yet clipped.
+  thread_local std::vector<uint32_t> next, prev;
+  next.resize(n);
+  prev.resize(n);
+  for (uint32_t i = 0; i < n; ++i) {
+    next[i] = static_cast<uint32_t>((i + 1) % n);
+    prev[i] = static_cast<uint32_t>((i + n - 1) % n);
+  }
+  uint32_t current = 0;
+  size_t remaining = n;
+  size_t sinceLastEar = 0;
+  while (remaining > 3) {
+    uint32_t p = prev[current], q = next[current];
+    Vector2 a = points[p], b = points[current], c = points[q];
+    bool ear = Vector2::Cross(b - a, c - b) * sign > 0.0f;
+    for (uint32_t k = next[q]; ear && k != p; k = next[k]) {
+      Vector2 v = points[k];
+      if (v == a || v == b || v == c) continue;
+      if (InTriangle(v, a, b, c, sign)) ear = false;
+    }
+    // A self-intersecting outline may have no ear left: clip anyway rather than loop forever.
+    if (ear || sinceLastEar > remaining) {
+      out.insert(out.end(), {p, current, q});
+      next[p] = q;
+      prev[q] = p;
+      --remaining;
+      sinceLastEar = 0;
+    } else {
+      ++sinceLastEar;
+    }
+    current = q;
+  }
+  out.insert(out.end(), {prev[current], current, next[current]});
+}
+
+}  // namespace ink
