@@ -47,7 +47,7 @@ AppTrackingListenner& ConsentScreens::Build(Scene& scene, RectTransform& canvas)
                                     "You can allow it any time in the settings of the app.");
   UiKit::OnClick(UiKit::Button(remindCard, "LaterButton", "LATER", {-200, -260}, {360, 150}, Palette::Grey(),
                                Palette::DeepBlue()),
-                 *remind, &IOSTrackingReminderPanel::Deactive);
+                 static_cast<TrackingPromptPanel&>(*remind), &TrackingPromptPanel::Deactive);
   UiKit::OnClick(UiKit::Button(remindCard, "SettingsButton", "SETTINGS", {200, -260}, {360, 150}, Palette::Green(),
                                Palette::DarkGreen(), 54),
                  *remind, &IOSTrackingReminderPanel::OpenSettings);

@@ -10,6 +10,7 @@
 #include "game/ui/UiCoinPanel.h"
 #include "game/ui/UiSpinWheel.h"
 #include "game/ui/UiWin.h"
+#include "game/ui/UiWinClaim.h"
 
 namespace ink {
 
@@ -89,8 +90,8 @@ void BuildCounter(UiWin& win, RectTransform& root) {
   UiKit::CoinCounter coins = UiKit::Coins(root, {330, -110});
   RectTransform& pill = Top(*coins.counter.GetComponent<RectTransform>());
   win.coinPanelCVG = &pill.gameObject().AddComponent<ui::CanvasGroup>();
-  win.coinPanel = &coins.counter;
-  win.toRectt = &coins.coin;
+  win.claim->coinPanel = &coins.counter;
+  win.claim->toRectt = &coins.coin;
 }
 
 void BuildWheel(UiWin& win, RectTransform& root) {
@@ -101,10 +102,11 @@ void BuildWheel(UiWin& win, RectTransform& root) {
   SpinWheelLayout::Build(wheel, {-225, -120}, 190);
   win.uiSpinWheel = &wheel;
 
-  win.fromRectt = &UiKit::Picture(panel, "ClaimCoin", "coin", {90, 75}, {104, 104}).rectTransform();
+  UiWinClaim& offer = *win.claim;
+  offer.fromRectt = &UiKit::Picture(panel, "ClaimCoin", "coin", {90, 75}, {104, 104}).rectTransform();
   RectTransform& amount = UiKit::Place(panel, "Claim", {265, 78}, {240, 110});
-  win.coinClaimText = &UiKit::InkLabel(amount, "Text", "x0", 92);
-  win.coinClaimText->SetAlignment(ui::TextAnchor::MiddleLeft);
+  offer.coinClaimText = &UiKit::InkLabel(amount, "Text", "x0", 92);
+  offer.coinClaimText->SetAlignment(ui::TextAnchor::MiddleLeft);
 
   ui::Button& claim = UiKit::Button(panel, "WinClaimButton", "  CLAIM", {205, -72}, {420, 140}, Palette::Green(),
                                     Palette::DarkGreen(), 62);
@@ -140,6 +142,7 @@ UiWin& WinScreen::Build(RectTransform& canvas) {
   root.gameObject().SetActive(false);
   root.gameObject().AddComponent<ui::CanvasGroup>();
   auto& win = root.gameObject().AddComponent<UiWin>();
+  win.claim = &root.gameObject().AddComponent<UiWinClaim>();
   UiKit::Backdrop(root, 0.8f);
   // Below the counter's row, the screen's parts and its buttons' rows are measured from here.
   RectTransform& content = RectTransform::Create(root, "Content").Stretch().SetAnchoredPosition({0, -kContentTop});

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "game/services/PanelAbstract.h"
+#include "game/services/TrackingPromptPanel.h"
 
 namespace ink {
 
 // The explanation shown before the platform's tracking-consent prompt. Dormant on this platform:
 // nothing in the game opens it.
-class IOSTrackingPanel final : public PanelAbstract {
+class IOSTrackingPanel final : public TrackingPromptPanel {
  public:
-  // The player was sent to the platform's prompt; their answer is logged when the app is back.
-  bool isSettingsOpenned = false;
+  IOSTrackingPanel();
 
   // Registered once the panel has first been shown; null before.
   static IOSTrackingPanel* Instance();
@@ -17,13 +16,10 @@ class IOSTrackingPanel final : public PanelAbstract {
   void SetUp();
   // The accept button: on to the platform's prompt.
   void ShowDiaglog();
-  void ClosePanel() { Close(); }
-  void Deactive() { Hide(); }
 
  protected:
   void Start() override;
   void OnDestroy() override;
-  void OnApplicationFocus(bool focus) override;
 };
 
 }  // namespace ink

@@ -11,6 +11,8 @@ namespace {
 Ref<IOSTrackingReminderPanel> instance;
 }  // namespace
 
+IOSTrackingReminderPanel::IOSTrackingReminderPanel() : TrackingPromptPanel("ON FOCUS SETTINGS CHECK") {}
+
 IOSTrackingReminderPanel* IOSTrackingReminderPanel::Instance() { return instance.get(); }
 
 void IOSTrackingReminderPanel::Start() { instance = this; }
@@ -20,23 +22,15 @@ void IOSTrackingReminderPanel::OnDestroy() {
 }
 
 void IOSTrackingReminderPanel::SetUp() {
-  isSettingsOpenned = false;
   const char* key = AppTrackingListenner::ATT_POPUP_COUNT_KEY;
   PlayerPrefs::SetInt(key, PlayerPrefs::GetInt(key, 0) + 1);
-  Show();
+  Open();
 }
 
 void IOSTrackingReminderPanel::OpenSettings() {
   // This platform has no per-app settings page for tracking; the answer is still asked on return.
   Log::Info("tracking settings: this platform has no settings page for the app");
   isSettingsOpenned = true;
-}
-
-void IOSTrackingReminderPanel::OnApplicationFocus(bool focus) {
-  Log::Info("ON FOCUS SETTINGS CHECK {}", focus ? "True" : "False");
-  if (!isSettingsOpenned || !focus) return;
-  if (auto* tracking = AppTrackingListenner::Instance()) tracking->LogConsentAnswer();
-  Hide();
 }
 
 INK_REGISTER_COMPONENT(IOSTrackingReminderPanel)

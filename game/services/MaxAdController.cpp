@@ -1,8 +1,5 @@
 #include "game/services/MaxAdController.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -21,10 +18,6 @@ void PaidEvent(const AdInfo& info) {
 }
 
 }  // namespace
-
-float MaxAdController::RetryDelay(int failures) {
-  return std::ldexp(1.0f, std::clamp(failures, 0, MAX_RETRY_EXPONENT));
-}
 
 void MaxAdController::Reflect(FieldVisitor& v) {
   v.Field("active", active);
@@ -68,12 +61,17 @@ void MaxAdController::Init(MasterAdsController& ctr, std::function<void()> callb
   const AdsConfig& config = sdk->config();
   Log::Info("{}: initialising the {} ads", name(), config.networkName);
   sdkKey_ = config.sdkKey;
-  units_ = config.android;
+  AdUnitIds units = config.android;
   if (isTest) {
     AdUnitIds test = config.test;
-    test.native = units_.native;
-    units_ = test;
+    test.native = units.native;
+    units = test;
   }
+  appId_ = units.appId;
+  appOpenUnit_ = units.appOpen;
+  banner.unitId = units.banner;
+  interstitial.unitId = units.interstitial;
+  rewarded.unitId = units.rewarded;
   tokens_ = config.attributionTokens;
   StartSdk();
 }
@@ -89,7 +87,7 @@ void MaxAdController::OnSdkInitialized() {
   Sdk* sdk = Sdk::instance();
   if (!sdk || isDestroyed) return;
   Log::Info("{}: the mediation SDK is initialised", name());
-  sdk->appOpen().Initialize(units_.appId);
+  sdk->appOpen().Initialize(appId_);
   LoadOpen();
   LoadBannerEvents();
   LoadInterstitialEvents();
@@ -114,6 +112,22 @@ bool MaxAdController::CanRequest(bool rewardedLoad) const {
   return true;
 }
 
+void MaxAdController::ScheduleRetry(AdSlot& slot, void (MaxAdController::*load)()) {
+  slot.retry = Invoke([this, load] { (this->*load)(); }, slot.OnLoadFailed(), TimeMode::Unscaled);
+}
+
+void MaxAdController::Load(AdSlot& slot, bool rewardedLoad, const char* log) {
+  Sdk* sdk = Sdk::instance();
+  if (!sdk || slot.IsWaitingToRetry() || !CanRequest(rewardedLoad)) return;
+  Log::Info("{}", log);
+  sdk->ads().Load(slot.format, slot.unitId);
+}
+
+bool MaxAdController::IsReady(const AdSlot& slot) const {
+  Sdk* sdk = Sdk::instance();
+  return active && sdk && sdk->ads().IsReady(slot.format, slot.unitId);
+}
+
 // Banner.
 
 void MaxAdController::LoadBannerEvents() {
@@ -124,7 +138,7 @@ void MaxAdController::LoadBannerEvents() {
     post([info](MaxAdController& ads) {
       Log::Info("Banner ad loaded: network {}, placement \"{}\", revenue {}", info.networkName, info.placement, info.revenue);
       if (MasterAdsController* manager = ads.Manager()) manager->currentLoadedBannerCtr = &ads;
-      if (Sdk* live = Sdk::instance()) live->ads().SetBannerWidth(ads.units_.banner, BANNER_WIDTH_POINTS);
+      if (Sdk* live = Sdk::instance()) live->ads().SetBannerWidth(ads.banner.unitId, BANNER_WIDTH_POINTS);
     });
   };
   events.onLoadFailed = [](const std::string&, const std::string& error) {
@@ -138,21 +152,21 @@ void MaxAdController::LoadBannerEvents() {
     Log::Info("Banner ad revenue paid");
     post([info](MaxAdController&) { PaidEvent(info); });
   };
-  sdk->ads().SetEvents(AdFormat::Banner, std::move(events));
-  sdk->ads().CreateBanner(units_.banner);
+  sdk->ads().SetEvents(banner.format, std::move(events));
+  sdk->ads().CreateBanner(banner.unitId);
 }
 
 bool MaxAdController::ShowBanner() {
   Sdk* sdk = Sdk::instance();
   if (!sdk || !CanRequest(false)) return false;
   Log::Info("SHOW BANNER ");
-  sdk->ads().ShowBanner(units_.banner);
+  sdk->ads().ShowBanner(banner.unitId);
   return true;
 }
 
 void MaxAdController::HideBanner() {
   Sdk* sdk = Sdk::instance();
-  if (active && sdk && sdk->ads().isInitialized()) sdk->ads().HideBanner(units_.banner);
+  if (active && sdk && sdk->ads().isInitialized()) sdk->ads().HideBanner(banner.unitId);
 }
 
 // Interstitial.
@@ -167,12 +181,15 @@ void MaxAdController::LoadInterstitialEvents() {
     post([](MaxAdController& ads) {
       Log::Info("Interstitial loaded");
       if (MasterAdsController* manager = ads.Manager()) manager->currentLoadedInterstitialCtr = &ads;
-      ads.interstitialRetryAttempt = 0;
+      ads.interstitial.OnLoaded();
     });
   };
   events.onLoadFailed = [post](const std::string&, const std::string& error) {
     Log::Info("Interstitial failed to load with error code: {}", error);
-    post([](MaxAdController& ads) { ads.OnInterstitialLoadFailed(); });
+    post([](MaxAdController& ads) {
+      ads.ScheduleRetry(ads.interstitial, &MaxAdController::LoadInterstitial);
+      if (MasterAdsController* manager = ads.Manager()) manager->InterstitialCallback(false);
+    });
   };
   events.onDisplayed = [post](const AdInfo&) {
     post([](MaxAdController&) {
@@ -200,26 +217,12 @@ void MaxAdController::LoadInterstitialEvents() {
     handOver->PaidMediation(info, false);
     post([info](MaxAdController&) { PaidEvent(info); });
   };
-  sdk->ads().SetEvents(AdFormat::Interstitial, std::move(events));
+  sdk->ads().SetEvents(interstitial.format, std::move(events));
 }
 
-void MaxAdController::OnInterstitialLoadFailed() {
-  ++interstitialRetryAttempt;
-  interstitialRetry_ = Invoke([this] { LoadInterstitial(); }, RetryDelay(interstitialRetryAttempt), TimeMode::Unscaled);
-  if (MasterAdsController* manager = Manager()) manager->InterstitialCallback(false);
-}
+void MaxAdController::LoadInterstitial() { Load(interstitial, false, "Loading interstitial"); }
 
-void MaxAdController::LoadInterstitial() {
-  Sdk* sdk = Sdk::instance();
-  if (!sdk || interstitialRetry_.IsPending() || !CanRequest(false)) return;
-  Log::Info("Loading interstitial");
-  sdk->ads().Load(AdFormat::Interstitial, units_.interstitial);
-}
-
-bool MaxAdController::IsInterstitialReady() const {
-  Sdk* sdk = Sdk::instance();
-  return active && sdk && sdk->ads().IsReady(AdFormat::Interstitial, units_.interstitial);
-}
+bool MaxAdController::IsInterstitialReady() const { return IsReady(interstitial); }
 
 bool MaxAdController::ShowInterstitial() {
   Sdk* sdk = Sdk::instance();
@@ -228,7 +231,7 @@ bool MaxAdController::ShowInterstitial() {
     StartSdk();
   } else if (CanRequest(false) && IsInterstitialReady()) {
     Log::Info("SHOW INTER");
-    sdk->ads().Show(AdFormat::Interstitial, units_.interstitial);
+    sdk->ads().Show(interstitial.format, interstitial.unitId);
     return true;
   }
   if (MasterAdsController* manager = Manager()) manager->InterstitialCallback(false);
@@ -246,11 +249,16 @@ void MaxAdController::LoadRewardedEvents() {
     post([](MaxAdController& ads) {
       Log::Info("Rewarded ad loaded");
       if (MasterAdsController* manager = ads.Manager()) manager->currentLoadedRewardCtr = &ads;
-      ads.rewardedRetryAttempt = 0;
+      ads.rewarded.OnLoaded();
     });
   };
   events.onLoadFailed = [post](const std::string&, const std::string& error) {
-    post([error](MaxAdController& ads) { ads.OnRewardedLoadFailed(error); });
+    post([error](MaxAdController& ads) {
+      // The retry is set first: the manager asks for a load at once, and that one waits for it.
+      ads.ScheduleRetry(ads.rewarded, &MaxAdController::LoadRewardedVideo);
+      if (MasterAdsController* manager = ads.Manager()) manager->OnFail();
+      Log::Info("Rewarded ad failed to load with error code: {}", error);
+    });
   };
   events.onDisplayFailed = [post](const AdInfo&, const std::string& error) {
     post([error](MaxAdController& ads) {
@@ -284,28 +292,15 @@ void MaxAdController::LoadRewardedEvents() {
     handOver->PaidMediation(info, true);
     post([info](MaxAdController&) { PaidEvent(info); });
   };
-  sdk->ads().SetEvents(AdFormat::Rewarded, std::move(events));
+  sdk->ads().SetEvents(rewarded.format, std::move(events));
 }
 
-void MaxAdController::OnRewardedLoadFailed(const std::string& error) {
-  ++rewardedRetryAttempt;
-  // The retry is set first: the manager asks for a load at once, and that one waits for it.
-  rewardedRetry_ = Invoke([this] { LoadRewardedVideo(); }, RetryDelay(rewardedRetryAttempt), TimeMode::Unscaled);
-  if (MasterAdsController* manager = Manager()) manager->OnFail();
-  Log::Info("Rewarded ad failed to load with error code: {}", error);
-}
-
-void MaxAdController::LoadRewardedVideo() {
-  Sdk* sdk = Sdk::instance();
-  if (!sdk || rewardedRetry_.IsPending() || !CanRequest(true)) return;
-  Log::Info("Loading rewarded ad");
-  sdk->ads().Load(AdFormat::Rewarded, units_.rewarded);
-}
+void MaxAdController::LoadRewardedVideo() { Load(rewarded, true, "Loading rewarded ad"); }
 
 bool MaxAdController::ShowRewardedVideo() {
   Sdk* sdk = Sdk::instance();
-  if (!sdk || !CanRequest(false) || !sdk->ads().IsReady(AdFormat::Rewarded, units_.rewarded)) return false;
-  sdk->ads().Show(AdFormat::Rewarded, units_.rewarded);
+  if (!sdk || !CanRequest(false) || !IsReady(rewarded)) return false;
+  sdk->ads().Show(rewarded.format, rewarded.unitId);
   return true;
 }
 
@@ -345,7 +340,7 @@ void MaxAdController::LoadOpen() {
   Sdk* sdk = Sdk::instance();
   if (!active || !sdk || !OpenAdsAllowed()) return;
   Poster post = MakePoster(sdk->dispatcher());
-  sdk->appOpen().Load(units_.appOpen, ScreenOrientation::Portrait,
+  sdk->appOpen().Load(appOpenUnit_, ScreenOrientation::Portrait,
                       [post](std::shared_ptr<AppOpenAd> ad, const std::string& reason) {
                         if (!ad) {
                           Log::Info("Failed to load Open ad. (reason: {})", reason);

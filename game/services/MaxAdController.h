@@ -9,6 +9,7 @@
 #include "engine/platform/sdk/AdTypes.h"
 #include "engine/platform/sdk/AdsConfig.h"
 #include "game/services/AdHandOver.h"
+#include "game/services/AdSlot.h"
 #include "game/services/IAdsController.h"
 
 namespace ink {
@@ -27,7 +28,6 @@ class SdkDispatcher;
 // this component's Update on the frame after.
 class MaxAdController final : public Behaviour, public IAdsController {
  public:
-  static constexpr int MAX_RETRY_EXPONENT = 6;            // back-off 2^min(6, failures) seconds
   static constexpr int OPEN_AD_LIFETIME_HOURS = 4;        // an app-open ad is good this long
   static constexpr float BANNER_WIDTH_POINTS = 300.0f;
 
@@ -40,13 +40,11 @@ class MaxAdController final : public Behaviour, public IAdsController {
   std::shared_ptr<AppOpenAd> adOpen;
   bool isShowingAdOpen = false;
   WallClock::TimePoint loadTime_AdOpen;
-  int interstitialRetryAttempt = 0;
-  int rewardedRetryAttempt = 0;
+  AdSlot banner{AdFormat::Banner};
+  AdSlot interstitial{AdFormat::Interstitial};
+  AdSlot rewarded{AdFormat::Rewarded};
   bool isPause = false;
   bool isDestroyed = false;
-
-  // Seconds before the next load after `failures` failed loads in a row: 2, 4, ... 64.
-  static float RetryDelay(int failures);
 
   void Init(MasterAdsController& ctr, std::function<void()> callback) override;
   void LoadBanner() override {}
@@ -89,8 +87,11 @@ class MaxAdController final : public Behaviour, public IAdsController {
   void LoadBannerEvents();
   void LoadRewardedEvents();
   Poster MakePoster(SdkDispatcher& dispatcher);
-  void OnInterstitialLoadFailed();
-  void OnRewardedLoadFailed(const std::string& error);
+  // Counts the failure and sets the slot's reload after its back-off.
+  void ScheduleRetry(AdSlot& slot, void (MaxAdController::*load)());
+  // Loads the slot's ad unless its back-off is pending or requests are refused now.
+  void Load(AdSlot& slot, bool rewardedLoad, const char* log);
+  bool IsReady(const AdSlot& slot) const;
   void OnOpenAdLoaded(std::shared_ptr<AppOpenAd> ad);
   void SetOpenAdEvents(AppOpenAd& ad);
   void ForgetOpenAd();
@@ -98,14 +99,12 @@ class MaxAdController final : public Behaviour, public IAdsController {
   bool OpenAdsAllowed() const;
 
   std::string sdkKey_;
-  AdUnitIds units_;
+  std::string appId_;
+  std::string appOpenUnit_;
   AttributionTokens tokens_;
   std::function<void()> onInitialized_;
   // Shared with the SDK callbacks, so a late one never touches a destroyed adapter.
   std::shared_ptr<AdHandOver> handOver_ = std::make_shared<AdHandOver>();
-  // The back-off's pending reload; a load asked meanwhile is left to it.
-  InvokeHandle interstitialRetry_;
-  InvokeHandle rewardedRetry_;
   int pauseListener_ = -1;
 };
 

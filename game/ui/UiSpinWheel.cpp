@@ -1,6 +1,7 @@
 #include "game/ui/UiSpinWheel.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
 
 namespace ink {
 
@@ -24,8 +25,14 @@ void UiSpinWheel::Spin() {
   if (ui::Animator* wheel = anim.get()) wheel->SetEnabled(true);
 }
 
-void UiSpinWheel::ClaimClicked() {
+int UiSpinWheel::ClaimClicked() {
   if (ui::Animator* wheel = anim.get()) wheel->SetEnabled(false);
+  if (claimCurrent < 1) {
+    // A wheel that never pointed at a zone would take the base claim back off the total.
+    Log::Warning("claim wheel gave x{}; the claim stays as it is", claimCurrent);
+    return 1;
+  }
+  return claimCurrent;
 }
 
 void UiSpinWheel::X(int x) { claimCurrent = x; }

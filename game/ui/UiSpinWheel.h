@@ -15,8 +15,8 @@ class UiSpinWheel final : public UiPanel {
   int claimCurrent = 0;
   Ref<ui::Animator> anim;
 
-  // Stops the wheel where it is.
-  void ClaimClicked();
+  // Stops the wheel where it is and returns the multiplier to pay, at least 1.
+  int ClaimClicked();
   // Runs the wheel from the start of its animation.
   void Spin();
   // Called by the wheel animation whenever the multiplier it shows changes.

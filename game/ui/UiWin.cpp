@@ -1,8 +1,6 @@
 #include "game/ui/UiWin.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 
 #include <fmt/format.h>
 
@@ -17,12 +15,11 @@
 #include "game/progress/SLSystem.h"
 #include "game/services/FireBaseManager.h"
 #include "game/session/GameManager.h"
-#include "game/ui/CoinMoveController.h"
 #include "game/ui/ScreenAds.h"
-#include "game/ui/UiCoinPanel.h"
 #include "game/ui/UiController.h"
 #include "game/ui/UiPanelController.h"
 #include "game/ui/UiSpinWheel.h"
+#include "game/ui/UiWinClaim.h"
 #include "game/ui/WinContinuation.h"
 
 namespace ink {
@@ -72,16 +69,18 @@ void PopAndBreathe(const Ref<ui::RectTransform>& rect, float from, float seconds
 
 }  // namespace
 
-void UiWin::LoadWin(int coins, int /*pLevel*/, int claim, int star, bool skipped) {
-  pCoin = coins;
+void UiWin::LoadWin(int coins, int /*pLevel*/, int claimed, int star, bool skipped) {
   isSkip = skipped;
-  coinClaim = claim;
   currentStar = star;
-  if (UiCoinPanel* counter = coinPanel.get()) counter->UpdateTextCoin(pCoin);
+  if (UiWinClaim* offer = claim.get()) offer->Load(coins, claimed);
   for (auto* trumpet : {kenTrai.get(), kenPhai.get()}) {
     if (trumpet) ResetScale(trumpet->transform(), 0.0f);
   }
-  if (ui::Text* text = coinClaimText.get()) text->SetText(fmt::format("x{}", coinClaim));
+}
+
+bool UiWin::HasClaim() const {
+  const UiWinClaim* offer = claim.get();
+  return offer && offer->coinClaim > 0;
 }
 
 void UiWin::OnEnable() {
@@ -206,7 +205,7 @@ void UiWin::StartStarSequence() {
 
 Routine UiWin::RevealActions() {
   Ref<UiWin> self(this);
-  if (coinClaim > 0) {
+  if (HasClaim()) {
     SetShown(spinWheelCVG, true);
     SetShown(coinPanelCVG, true);
     Fade(coinPanelCVG, 1.0f, 0.2f);
@@ -266,8 +265,8 @@ void UiWin::NextOnClicked() {
   Log::Info("Clicked Next Level !");
   DisableAllButton();
   OtherSound(&SoundManager::claimCoinEffect);
-  if (coinClaim >= 1) {
-    FlyClaim(static_cast<float>(coinClaim) / static_cast<float>(kCoinsPerFlight));
+  if (UiWinClaim* offer = claim.get()) {
+    offer->Collect();
   } else {
     WinContinuation::Continue();
   }
@@ -276,16 +275,8 @@ void UiWin::NextOnClicked() {
 void UiWin::ClaimCoinOnClicked() {
   OtherSound(&SoundManager::button_Open_Sound);
   // The wheel stops at the press: the multiplier the player aimed at is the one paid.
-  int multiplier = 1;
-  if (UiSpinWheel* wheel = uiSpinWheel.get()) {
-    wheel->ClaimClicked();
-    multiplier = wheel->GetMultipleCoin();
-  }
-  if (multiplier < 1) {
-    // A wheel that never pointed at a zone would take the base claim back off the total.
-    Log::Warning("claim wheel gave x{}; the claim stays as it is", multiplier);
-    multiplier = 1;
-  }
+  UiSpinWheel* wheel = uiSpinWheel.get();
+  int multiplier = wheel ? wheel->ClaimClicked() : 1;
   Ref<UiWin> self(this);
   ScreenAds::ShowRewarded([self, multiplier](bool granted) {
     if (self) self->OnClaimAd(granted, multiplier);
@@ -306,49 +297,7 @@ void UiWin::OnClaimAd(bool granted, int multiplier) {
   StopAllCoroutines();
   StopButtonPulses();
   DisableAllButton();
-  UiCoinPanel* counter = coinPanel.get();
-  if (!counter) return;
-  Ref<UiWin> self(this);
-  Tweens::Scale(counter->transform(), 1.3f, 0.2f).OnComplete([self, multiplier] {
-    UiWin* win = self.get();
-    if (!win || !win->coinPanel) return;
-    // The base claim was paid with the win; this adds the rest of the multiplied one, in one write.
-    int64_t multiplied = static_cast<int64_t>(win->coinClaim) * multiplier;
-    int total = static_cast<int>(std::min<int64_t>(multiplied, std::numeric_limits<int>::max()));
-    SLSystem::AddCoins(total - win->coinClaim);
-    win->coinClaim = total;
-    if (ui::Text* text = win->coinClaimText.get()) text->SetText(fmt::format("x{}", win->coinClaim));
-    Tweens::Scale(win->coinPanel->transform(), 1.0f, 0.1f).OnComplete([self] {
-      // Whole coins per landing; the end shows the saved total whatever is left over.
-      if (self) self->FlyClaim(static_cast<float>(self->coinClaim / kCoinsPerFlight));
-    });
-  });
-}
-
-void UiWin::FlyClaim(float perCoin) {
-  CoinMoveController* flight = CoinMoveController::Instance();
-  ui::RectTransform* from = fromRectt.get();
-  ui::RectTransform* to = toRectt.get();
-  if (!flight || !from || !to) {
-    if (UiCoinPanel* counter = coinPanel.get()) counter->UpdateTextCoin(SLSystem::pCoin());
-    WinContinuation::Continue();
-    return;
-  }
-  Ref<UiWin> self(this);
-  auto running = std::make_shared<float>(0.0f);
-  flight->CoinMoving(
-      *from, *to, kCoinBurstSeconds, kCoinFlightSeconds,
-      [self, running, perCoin] {
-        *running += perCoin;
-        if (self && self->coinPanel) {
-          self->coinPanel->UpdateTextCoin(SLSystem::CoinSum(self->pCoin, static_cast<int>(*running)));
-        }
-      },
-      [self] {
-        if (!self) return;
-        if (self->coinPanel) self->coinPanel->UpdateTextCoin(SLSystem::pCoin());
-        WinContinuation::Continue();
-      });
+  if (UiWinClaim* offer = claim.get()) offer->Multiply(multiplier);
 }
 
 void UiWin::HomeOnClicked() {

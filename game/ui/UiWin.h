@@ -13,15 +13,15 @@
 
 namespace ink {
 
-class UiCoinPanel;
 class UiSpinWheel;
+class UiWinClaim;
 
 // The screen after a won level: the level number, the stars revealed one by one, the podium
 // with the dancing character between trumpets and laurels, the coin counter and the claim. The
 // player goes home, replays, takes the claim and goes on (next), or multiplies the claim with
-// the wheel by watching a rewarded ad; a claim flies as coins to the counter. Going on may open a
-// popup instead of the next level (WinContinuation). The reveal runs on game time; the pulses
-// wait on real time.
+// the wheel by watching a rewarded ad (UiSpinWheel picks the multiplier, UiWinClaim pays and flies
+// the claim). Going on may open a popup instead of the next level (WinContinuation). The reveal
+// runs on game time; the pulses wait on real time.
 class UiWin final : public UiPanel {
  public:
   // Anchored positions of the buttons, canvas pixels from the top of the screen.
@@ -29,23 +29,16 @@ class UiWin final : public UiPanel {
   static constexpr float kReplayY = -1100.0f;
   static constexpr float kReplayRaisedY = -900.0f;  // without a claim
   static constexpr float kNextRaisedY = -1111.0f;
-  static constexpr int kCoinsPerFlight = 15;
-  static constexpr float kCoinBurstSeconds = 0.2f;
-  static constexpr float kCoinFlightSeconds = 0.6f;
   // Levels up to this one log their stars ("Star_001_3").
   static constexpr int kLastLevelWithStarEvent = 20;
 
   Ref<ui::Text> levelText;
-  Ref<ui::Text> coinClaimText;
   Ref<UiSpinWheel> uiSpinWheel;
-  Ref<UiCoinPanel> coinPanel;
+  Ref<UiWinClaim> claim;
   std::array<Ref<ui::Image>, 3> starsImage;
   std::string starYello = "star";
   std::string starBlack = "star_empty";
-  int coinClaim = 150;
   int currentStar = 3;
-  // The coin total from before the level's reward: where the counter starts.
-  int pCoin = 0;
   Ref<ui::RectTransform> mainBucDungRectt;  // the podium
   Ref<ui::CanvasGroup> starCVG;
   Ref<ui::CanvasGroup> coinPanelCVG;
@@ -56,7 +49,6 @@ class UiWin final : public UiPanel {
   Ref<ui::RectTransform> kenTrai, kenPhai;              // trumpets, left and right
   Ref<ui::RectTransform> nguyetQueTrai, nguyetQuePhai;  // laurels, left and right
   Ref<ui::RectTransform> wumbleAnims;                   // the dancing character; may be absent
-  Ref<ui::RectTransform> fromRectt, toRectt;            // where flying coins start and land
   bool isSkip = false;
   std::array<Ref<ui::ParticleEffect>, 3> starParticles;
 
@@ -86,9 +78,8 @@ class UiWin final : public UiPanel {
   void StartDecorations();
   void StartStarSequence();
   void StopButtonPulses();
-  // Flies the claim to the counter, adding `perCoin` to the shown gain at each landing (the
-  // counter shows its whole part), then shows the saved total and goes on.
-  void FlyClaim(float perCoin);
+  // Whether anything is on offer; decides which buttons the reveal shows.
+  bool HasClaim() const;
 };
 
 }  // namespace ink

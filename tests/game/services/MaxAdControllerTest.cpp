@@ -44,7 +44,7 @@ TEST_F(MaxAdControllerTest, FailedInterstitialLoadsBackOffUpTo64SecondsAndALoadR
 
   // One that loads, is shown and closed: the next failure waits 2 s again.
   ASSERT_TRUE(StepUntil([&] { return InterstitialReady(); }, 2.0f));
-  EXPECT_EQ(adapter().interstitialRetryAttempt, 0);
+  EXPECT_EQ(adapter().interstitial.retryAttempt, 0);
   InterstitialDue();
   ASSERT_TRUE(facade().ShowInterstitialAd());
   ASSERT_TRUE(StepUntil([&] { return sdk().screen().isShowing() && sdk().screen().view()->closeAvailable; }, 7.0f));

@@ -15,6 +15,7 @@
 #include "game/ui/UiPanelController.h"
 #include "game/ui/UiPause.h"
 #include "game/ui/UiWin.h"
+#include "game/ui/UiWinClaim.h"
 #include "tests/game/ui/ScreensFixture.h"
 
 namespace ink {
@@ -82,7 +83,7 @@ TEST_F(PlayPopupsTest, CollectingTheOfferTopsTheWinUpToThirtyAndSavesThreeStars)
   EXPECT_EQ(SLSystem::pCoin(), 70);
   EXPECT_EQ(SLSystem::GetStarInLevel(7, GameMode::NORMAL), 3);
   EXPECT_TRUE(Shown(*hub().winUi));
-  EXPECT_EQ(hub().winUi->coinClaimText->text(), "x30");
+  EXPECT_EQ(hub().winUi->claim->coinClaimText->text(), "x30");
   EXPECT_EQ(hub().winUi->currentStar, 3);
   auto names = EventNames();
   auto at = std::find(names.begin(), names.end(), "Ads_reward");
@@ -134,7 +135,7 @@ TEST_F(PlayPopupsTest, AGrantedSkipFromTheLoseScreenPassesTheLevel) {
   EXPECT_EQ(SLSystem::pCoin(), 25);
   EXPECT_EQ(SLSystem::GetStarInLevel(7, GameMode::NORMAL), 1);
   EXPECT_EQ(Stack().back(), "UiWin");
-  EXPECT_EQ(hub().winUi->coinClaimText->text(), "x5");
+  EXPECT_EQ(hub().winUi->claim->coinClaimText->text(), "x5");
   EXPECT_TRUE(Logged("Level_Skip_1_007"));
 }
 

@@ -15,6 +15,7 @@
 #include "game/ui/UiMessage.h"
 #include "game/ui/UiPanelController.h"
 #include "game/ui/UiWin.h"
+#include "game/ui/UiWinClaim.h"
 #include "tests/game/ui/ScreensFixture.h"
 
 namespace ink {
@@ -32,7 +33,7 @@ class WinFlowTest : public test::ScreensFixture {
   UiWin& win() { return *hub().winUi; }
   UiCollectThreeStars& offer() { return *hub().collectThreeStarsUi; }
   int Stars(int level) { return SLSystem::GetStarInLevel(level, GameMode::NORMAL); }
-  std::string Claim() { return win().coinClaimText->text(); }
+  std::string Claim() { return win().claim->coinClaimText->text(); }
   // A win of the level being played, as the settlement hands it over (the win already saved).
   void Win(int claim, int star) { hub().LoadWin(100, 4, claim, star, false, false, ShowWin(), false); }
   // Plays the level loaded to a win worth `stars` (the ink left on the meter): the clock's end,
@@ -176,7 +177,7 @@ TEST_F(WinFlowTest, ASkipSavesOneStarOnlyOnAnUnplayedLevelAndAlwaysPaysFive) {
     EXPECT_EQ(SLSystem::pLevel(), c.reachedAfter) << "only the frontier level moves it";
     EXPECT_TRUE(Shown(win()));
     EXPECT_EQ(Claim(), "x5");
-    EXPECT_EQ(win().pCoin, 100) << "the counter counts up from the balance before the skip";
+    EXPECT_EQ(win().claim->pCoin, 100) << "the counter counts up from the balance before the skip";
     panels().DeleteLastPopup();
   }
   EXPECT_TRUE(Logged("Level_Skip_1_004"));

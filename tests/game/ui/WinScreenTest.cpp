@@ -15,6 +15,7 @@
 #include "game/ui/UiMessage.h"
 #include "game/ui/UiSpinWheel.h"
 #include "game/ui/UiWin.h"
+#include "game/ui/UiWinClaim.h"
 #include "game/ui/WinContinuation.h"
 #include "tests/game/ui/ScreensFixture.h"
 
@@ -41,7 +42,7 @@ class WinScreenTest : public test::ScreensFixture {
   float ButtonY(const Ref<ui::CanvasGroup>& group) {
     return group->GetComponent<ui::RectTransform>()->anchoredPosition().y;
   }
-  int Counter() { return win().coinPanel->currentCoin; }
+  int Counter() { return win().claim->coinPanel->currentCoin; }
   // Follows the flight frame by frame: after n landings the counter shows `expected(n)`, and once
   // the flight has ended, the saved total; then the screen goes.
   void ExpectCountUp(const std::function<int(int)>& expected) {
@@ -135,7 +136,7 @@ TEST_F(WinScreenTest, AMultipliedClaimPaysTheRestAndCountsUpInWholeCoins) {
   win().ClaimCoinOnClicked();
   StepSeconds(0.35f);  // the counter's grow and shrink
   EXPECT_EQ(SLSystem::pCoin(), 160);
-  EXPECT_EQ(win().coinClaimText->text(), "x60");
+  EXPECT_EQ(win().claim->coinClaimText->text(), "x60");
   ExpectCountUp([](int landed) { return 100 + 4 * landed; });
   auto events = sdk().analytics().events();
   auto reward = std::find_if(events.begin(), events.end(), [](const auto& e) { return e["name"] == "Reward_003"; });
@@ -167,7 +168,7 @@ TEST_F(WinScreenNoFillTest, AFailedClaimAdLeavesEverythingAsItWasAndTheWheelTurn
   EXPECT_FALSE(win().uiSpinWheel->anim->isPlaying()) << "held while the ad is asked for";
   StepSeconds(1.0f);  // the ad service gives up
   EXPECT_EQ(SLSystem::pCoin(), 130);
-  EXPECT_EQ(win().coinClaimText->text(), "x30");
+  EXPECT_EQ(win().claim->coinClaimText->text(), "x30");
   EXPECT_TRUE(win().uiSpinWheel->anim->isPlaying());
   for (auto& button : win().listButtons) EXPECT_TRUE(button->interactable()) << button->gameObject().name();
 }
