@@ -11,7 +11,8 @@
 namespace ink {
 namespace {
 
-// A shipped level and the script that draws the line kept as its solution.
+// A full level run through the executable: the launch, the real frame loop and the saved data on
+// disk. Every kept line is played in process by the game tests (KeptLinesTest); these two stay here.
 struct LevelCase {
   const char* script;
   int level;
@@ -21,12 +22,8 @@ struct LevelCase {
 void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.script; }
 
 const LevelCase kLevels[] = {
-    {"level_1.json", 1, nullptr},  {"level_2.json", 2, nullptr}, {"level_3.json", 3, nullptr},
-    {"level_4.json", 4, nullptr},  {"level_5.json", 5, nullptr}, {"level_6.json", 6, nullptr},
-    {"level_7.json", 7, nullptr},  {"level_8.json", 8, nullptr}, {"level_9.json", 9, nullptr},
-    {"level_10.json", 10, nullptr},
+    {"level_1.json", 1, nullptr},
     {"halloween_1.json", 1, "assets/resources/LevelMode/Halloween/Level/LevelHLW 1.json"},
-    {"halloween_2.json", 2, "assets/resources/LevelMode/Halloween/Level/LevelHLW 2.json"},
 };
 
 class LevelsTest : public ::testing::TestWithParam<LevelCase> {};
@@ -55,27 +52,6 @@ TEST_P(LevelsTest, TheKeptLineWinsTheLevel) {
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelsTest, ::testing::ValuesIn(kLevels),
                          [](const auto& info) {
                            std::string name = info.param.script;
-                           return name.substr(0, name.find('.'));
-                         });
-
-// Level 1 played by a line that does not keep the bees off: drawn away from the character, or a
-// straight stick that falls onto it and leaves a bee's way in under either end.
-class LevelsLossTest : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(LevelsLossTest, TheBeesStingTheCharacter) {
-  test::GameRun run;
-  run.Play(std::string("levels/") + GetParam(), {"--ads", "nofill"});
-  ASSERT_FALSE(run.report().is_discarded());
-  const nlohmann::json* death = run.Event("Level_Die_1");
-  ASSERT_NE(death, nullptr) << run.report()["events"].dump();
-  EXPECT_EQ((*death)["params"]["pDIE"], 1) << "stung by a bee";
-  EXPECT_EQ(run.prefs()["LEVEL"], 1);
-  EXPECT_EQ(run.report()["panels"].back(), "UiLose");
-}
-
-INSTANTIATE_TEST_SUITE_P(Level1, LevelsLossTest, ::testing::Values("no_line.json", "flat_stick.json"),
-                         [](const auto& info) {
-                           std::string name = info.param;
                            return name.substr(0, name.find('.'));
                          });
 

@@ -27,7 +27,7 @@
 #include "game/session/GameConfig.h"
 #include "game/session/LevelPaths.h"
 #include "game/ui/UiGameplay.h"
-#include "tools/leveltool/LevelRun.h"
+#include "tools/levelrun/LevelRun.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/leveltool/LevelRun.h"
+#include "tools/levelrun/LevelRun.h"
 
 #include <cmath>
 
