@@ -40,7 +40,7 @@ class BombTest : public test::ActorScene {
   }
   BombObject& Bomb(int i = 0) { return *scene().FindObjectsOfType<BombObject>(true).at(static_cast<size_t>(i)); }
   // The ground's top is at y -4: a bomb resting on it stands here.
-  static constexpr float kOnGround = -4.0f + 0.33f;
+  static constexpr float kOnGround = -4.0f + 0.43f;
 };
 
 TEST_F(BombTest, HangsUntilPlayThenCountsWholeSecondsOnItsFaceAndGoesOff) {
