@@ -43,8 +43,6 @@ class BombObject final : public ObjectBase {
   void StartGame() override;
   // A running count goes on.
   void EndGame() override {}
-  // Goes off now.
-  void Explode();
 
   // File fields: bombRigid, countDownText, radiusBomb, countDown, layerBombInteract, fuseSpark,
   // blastEffect.
@@ -55,6 +53,8 @@ class BombObject final : public ObjectBase {
 
  private:
   Routine CountDownIE();
+  // A BombBlast here, then the bomb is gone.
+  void Explode();
   // The digit for `seconds`, hidden at 0 or less; `beat` swells it.
   void ShowCount(int seconds, bool beat);
   void Freeze();

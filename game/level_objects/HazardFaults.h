@@ -13,7 +13,7 @@ class Scene;
 // tool reports each as a fault, one line per field.
 class HazardFaults {
  public:
-  // The farthest a blast may reach, world units (about the width of the screen).
+  // The farthest a blast may reach, world units: wider, it would cover the whole screen.
   static constexpr float MAX_BLAST_RADIUS = 6.0f;
 
   // Every fault of the scene's active hazards, as "object 'Level 3/Bomb', component BombObject,

@@ -29,10 +29,12 @@ void LaserObject::Start() {
   isStart = false;
   LineRenderer* beam = laserLine.get();
   centerLinePoint = beam ? &beam->transform() : nullptr;
+  strokes_.clear();
   if (beam) {
     for (LineRenderer* stroke : beam->gameObject().GetComponentsInChildren<LineRenderer>(true)) {
       stroke->SetPositionCount(2);
       stroke->SetPosition(0, Vector3::zero());
+      strokes_.emplace_back(stroke);
     }
   }
   colliderPoints.assign({Vector2::zero(), Vector2::zero()});
@@ -67,10 +69,8 @@ void LaserObject::Update() {
 }
 
 void LaserObject::Reach(Vector2 end) {
-  if (LineRenderer* beam = laserLine.get()) {
-    for (LineRenderer* stroke : beam->gameObject().GetComponentsInChildren<LineRenderer>(true)) {
-      stroke->SetPosition(1, {end.x, end.y, 0.0f});
-    }
+  for (const Ref<LineRenderer>& stroke : strokes_) {
+    if (stroke) stroke->SetPosition(1, {end.x, end.y, 0.0f});
   }
   if (Transform* glow = beamEnd.get()) glow->SetLocalPosition({end.x, end.y, 0.0f});
   colliderPoints[1] = end.magnitude() < kShortestEdge ? Vector2(kShortestEdge, 0.0f) : end;
@@ -108,7 +108,6 @@ void LaserObject::ShowBeam(bool shown) {
 }
 
 void LaserObject::OnDisable() {
-  StopAllCoroutines();
   typeLaser = TypeLaser::IsNotShoot;
   isStart = false;
 }

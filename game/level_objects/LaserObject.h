@@ -71,6 +71,9 @@ class LaserObject final : public ObjectBase {
   // the collider.
   void Reach(Vector2 end);
   void KillAlong(Vector2 origin, Vector2 direction);
+
+  // The beam's stroke and its glow, found on the first frame.
+  std::vector<Ref<LineRenderer>> strokes_;
 };
 
 }  // namespace ink
