@@ -23,7 +23,9 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/LogCapture.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/CommandLine.h"
+#include "game/level_objects/HazardFaults.h"
 #include "game/session/GameConfig.h"
 #include "game/session/LevelPaths.h"
 #include "game/ui/UiGameplay.h"
@@ -157,6 +159,9 @@ int Verify(std::vector<LevelRun::Target> targets) {
     LevelRun run(targets[i], 1, false);
     auto problems = log.texts(ink::LogLevel::Warning);
     for (auto& e : log.texts(ink::LogLevel::Error)) problems.push_back(e);
+    if (ink::Scene* scene = ink::SceneManager::activeScene()) {
+      for (auto& f : ink::HazardFaults::Find(*scene)) problems.push_back(f);
+    }
     bool ok = run.loaded() && problems.empty();
     faults += ok ? 0 : 1;
     std::printf("[%zu/%zu] %-40s %s\n", i + 1, targets.size(), Name(targets[i]).c_str(), ok ? "ok" : "FAULTY");

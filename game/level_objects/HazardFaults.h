@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ink {
+
+class Scene;
+
+// What a level's bombs, lasers and laser buttons are set up to do that cannot be meant: a blast
+// that reaches nothing or more than the face can count, a laser without a beam or that kills
+// nothing, a button that switches no laser. The game plays such a level as it stands; the level
+// tool reports each as a fault, one line per field.
+class HazardFaults {
+ public:
+  // The farthest a blast may reach, world units: wider, it would cover the whole screen.
+  static constexpr float MAX_BLAST_RADIUS = 6.0f;
+
+  // Every fault of the scene's active hazards, as "object 'Level 3/Bomb', component BombObject,
+  // field radiusBomb: ...".
+  static std::vector<std::string> Find(Scene& scene);
+};
+
+}  // namespace ink

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/level_objects/HazardFaults.h"
+#include "tests/game/level_objects/LevelObjectScene.h"
+
+namespace ink {
+namespace {
+
+class HazardFaultsTest : public test::LevelObjectScene {
+ protected:
+  // The faults of a level made of these objects (a JSON list).
+  std::vector<std::string> FaultsOf(const std::string& children) {
+    LoadError error;
+    auto document = nlohmann::json::parse(R"({"name": "L", "children": )" + children + "}");
+    GameObject* root = PrefabLoader::InstantiateJson(document, "Level/Level 3", scene(), {}, error);
+    EXPECT_NE(root, nullptr) << error.ToString();
+    std::vector<std::string> faults = HazardFaults::Find(scene());
+    if (root) { scene().Destroy(*root); Step(); };
+    return faults;
+  }
+};
+
+TEST_F(HazardFaultsTest, EachSetUpThatCannotBeMeantIsNamedByObjectAndField) {
+  struct Case {
+    const char* object;
+    std::vector<std::string> faults;
+  };
+  const Case cases[] = {
+      {R"({"template": "Templates/Bomb"}, {"id": "l", "template": "Templates/Laser"},
+          {"template": "Templates/LaserButton", "components": [{"type": "LaserButtonObject", "objectInteractWhenActive": ["l"]}]})",
+       {}},
+      {R"({"template": "Templates/Bomb", "components": [{"type": "BombObject", "radiusBomb": 0}]})",
+       {"object 'L/Bomb', component BombObject, field radiusBomb: 0 reaches nothing"}},
+      {R"({"template": "Templates/Bomb", "components": [{"type": "BombObject", "radiusBomb": 6.5, "countDown": 10}]})",
+       {"object 'L/Bomb', component BombObject, field radiusBomb: 6.5 world units, beyond the limit of 6",
+        "object 'L/Bomb', component BombObject, field countDown: 10 seconds, beyond the 9 the bomb's face can show"}},
+      {R"({"template": "Templates/Bomb", "components": [{"type": "BombObject", "bombRigid": null, "layerBombInteract": []}]})",
+       {"object 'L/Bomb', component BombObject, field bombRigid: no body: the bomb never falls",
+        "object 'L/Bomb', component BombObject, field layerBombInteract: no layer: the blast harms nothing"}},
+      {R"({"template": "Templates/Laser", "components": [{"type": "LaserObject", "laserLine": null, "laserKillMask": 0}]})",
+       {"object 'L/Laser', component LaserObject, field laserLine: no beam",
+        "object 'L/Laser', component LaserObject, field laserKillMask: no layer: the beam kills nothing"}},
+      {R"({"template": "Templates/LaserButton"})",
+       {"object 'L/LaserButton', component LaserButtonObject, field objectInteractWhenActive: empty: the button "
+        "switches no laser"}},
+      {R"({"id": "l", "template": "Templates/Laser"},
+          {"template": "Templates/LaserButton", "components": [{"type": "LaserButtonObject", "objectInteractWhenActive": ["l", null]}]})",
+       {"object 'L/LaserButton', component LaserButtonObject, field objectInteractWhenActive[1]: points at no laser"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FaultsOf(std::string("[") + c.object + "]"), c.faults) << c.object;
+  }
+}
+
+}  // namespace
+}  // namespace ink
