@@ -90,6 +90,7 @@ ObjectBase* CannonObject::GetObject() {
     spent->Start();
     return spent;
   }
+  if (!canonBulletChoose.isSet()) return nullptr;  // reported when the level loaded
   GameObject* copy = canonBulletChoose.Instantiate(scene(), levelTrans.get());
   if (!copy) return nullptr;
   auto* bullet = copy->GetComponent<ObjectBase>();

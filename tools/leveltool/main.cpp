@@ -24,7 +24,10 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/LogCapture.h"
 #include "engine/platform/CommandLine.h"
+#include "game/level_objects/LevelObjectLinks.h"
 #include "game/session/GameConfig.h"
+#include "game/session/GameManager.h"
+#include "game/session/LevelManager.h"
 #include "game/session/LevelPaths.h"
 #include "game/ui/UiGameplay.h"
 #include "tools/levelrun/LevelRun.h"
@@ -157,6 +160,9 @@ int Verify(std::vector<LevelRun::Target> targets) {
     LevelRun run(targets[i], 1, false);
     auto problems = log.texts(ink::LogLevel::Warning);
     for (auto& e : log.texts(ink::LogLevel::Error)) problems.push_back(e);
+    if (ink::GameManager* game = ink::GameManager::Instance(); game && game->current) {
+      for (auto& f : ink::LevelObjectLinks::Faults(game->current->gameObject())) problems.push_back(f);
+    }
     bool ok = run.loaded() && problems.empty();
     faults += ok ? 0 : 1;
     std::printf("[%zu/%zu] %-40s %s\n", i + 1, targets.size(), Name(targets[i]).c_str(), ok ? "ok" : "FAULTY");
