@@ -3,10 +3,12 @@
 #include <array>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/presentation/SoundManager.h"
 #include "game/session/EffectManager.h"
 #include "game/session/GameTags.h"
@@ -54,6 +56,11 @@ void BongBayObject::DeadAction(DieReason) {
   if (!gameObject().activeSelf()) return;
   if (EffectManager* effects = EffectManager::Instance()) effects->SpawnEffect(transform().position(), POP_SMOKE_SCALE);
   if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx(sound->sfxGameplay, bongBayNoAudio);
+  if (ParticleSystem* burst = popBurst.get()) {
+    burst->transform().SetParent(nullptr, true);
+    burst->Play();
+    scene().Destroy(burst->gameObject(), POP_BURST_LIFETIME);
+  }
   gameObject().SetActive(false);
   if (HingeJoint2D* hinge = joint.get()) hinge->SetEnabled(false);
 }
@@ -62,6 +69,7 @@ void BongBayObject::Reflect(FieldVisitor& v) {
   v.Field("rope", rope);
   v.Field("bongBayNoAudio", bongBayNoAudio);
   v.Field("centerPoint", centerPoint);
+  v.Field("popBurst", popBurst);
 }
 
 INK_REGISTER_COMPONENT(BongBayObject)

@@ -10,6 +10,7 @@ namespace ink {
 
 class HingeJoint2D;
 class LineRenderer;
+class ParticleSystem;
 class Transform;
 
 // A balloon that carries a load on a rope: the hinge joint on the balloon holds the load's body
@@ -28,16 +29,20 @@ class BongBayObject final : public Behaviour, public IDead, public CollisionHand
   ClipPtr bongBayNoAudio;
   // A marker at the balloon's middle, for level designers.
   Ref<Transform> centerPoint;
+  // Shreds of rubber flung out by the pop: a child that stays behind, playing, when the balloon
+  // goes, for POP_BURST_LIFETIME seconds.
+  Ref<ParticleSystem> popBurst;
 
   // Pops, whatever the reason; a popped balloon stays popped.
   void DeadAction(DieReason dieReason) override;
   void OnTriggerEnter2D(Collider2D& other) override;
 
-  // File fields: rope, bongBayNoAudio, centerPoint.
+  // File fields: rope, bongBayNoAudio, centerPoint, popBurst.
   void Reflect(FieldVisitor& v) override;
 
   // Scale of the smoke puff the balloon leaves.
   static constexpr float POP_SMOKE_SCALE = 2.0f;
+  static constexpr float POP_BURST_LIFETIME = 1.5f;
 
  protected:
   void Start() override;

@@ -1,5 +1,7 @@
 #include "game/level_objects/CannonObject.h"
 
+#include <iterator>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -28,7 +30,7 @@ void CannonObject::Awake() {
   auto index = static_cast<size_t>(canonBulletType);
   if (index >= canonBullets.size() || !canonBullets[index].isSet()) {
     Log::Warning("cannon '{}': no projectile template for {}; it fires nothing", gameObject().name(),
-                 static_cast<int>(canonBulletType));
+                 index < std::size(kCanonBulletNames) ? kCanonBulletNames[index].name : "an unknown type");
   }
   if (!(timeBtwShoot > 0.0f)) {
     Log::Warning("cannon '{}': timeBtwShoot {} must be above 0 seconds", gameObject().name(), timeBtwShoot);

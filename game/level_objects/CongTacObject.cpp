@@ -35,7 +35,7 @@ void CongTacObject::Press() {
     down.y = 0.0f;
     Tweens::MoveLocal(*cap, down, CAP_SINK_SECONDS).SetUpdate(true);
   }
-  if (DoorInteract* door = objectInteractWhenActive.get()) static_cast<ICongTacPressed&>(*door).Active();
+  if (DoorInteract* door = objectInteractWhenActive.get()) door->Active();
 }
 
 void CongTacObject::Reflect(FieldVisitor& v) {

@@ -59,8 +59,10 @@ TEST_F(BalloonTest, SpikesPoisonBeesAndTheBoundsPopItWithSmokeAndASound) {
                         {"Die_Down", true}, {"Line", false}, {"Wumble", false}, {"Map", false}};
   for (const Case& c : cases) {
     BalloonLevel();
+    ParticleSystem& shreds = *Balloon().popBurst;
     Enter(c.tag);
     EXPECT_EQ(!Balloon().gameObject().activeSelf(), c.pops) << c.tag;
+    EXPECT_EQ(shreds.IsPlaying() && shreds.gameObject().activeInHierarchy(), c.pops) << c.tag << ": shreds fly on";
     EXPECT_EQ(!Balloon().joint->enabled(), c.pops) << c.tag << ": the load goes free";
     std::vector<std::string> clips = GameplayClips();
     EXPECT_EQ(std::count(clips.begin(), clips.end(), "balloon_pop"), c.pops ? 1 : 0) << c.tag;

@@ -113,9 +113,9 @@ TEST_F(CannonTest, ASawKillsTheCharacterItHitsAsSpikesDo) {
   EXPECT_EQ(sdk().analytics().events().back()["params"]["pDIE"], static_cast<int>(DieReason::Pike));
 }
 
-TEST_F(CannonTest, ALineBetweenTheCannonAndTheCharacterShieldsIt) {
+TEST_F(CannonTest, ALineOverTheCharacterShieldsItFromTheSaws) {
   LevelFile("cannon_saw.json");
-  DrawLine({{0.6f, -5.45f}, {0.6f, -1.0f}});
+  DrawLine({{1.5f, -5.45f}, {1.6f, -3.7f}, {2.6f, -3.1f}, {3.6f, -3.7f}, {3.7f, -5.45f}});
   StepSeconds(6.5f);
   EXPECT_TRUE(game->isFinishGame) << "the level was not won";
   EXPECT_FALSE(Character().IsDead());
@@ -160,7 +160,7 @@ TEST_F(CannonTest, ACannonOrDoorThatCannotWorkIsReportedAsTheLevelLoadsAndPlaysO
      "canonBullets": ["Templates/Saw"], "timeBtwShoot": 0, "shootPos": null}]},
     {"template": "Templates/Door", "components": [{"type": "DoorInteract", "door": null, "duration": -1}]}])");
   EXPECT_EQ(log.texts(LogLevel::Warning),
-            (std::vector<std::string>{"cannon 'Cannon': no projectile template for 1; it fires nothing",
+            (std::vector<std::string>{"cannon 'Cannon': no projectile template for Bomb; it fires nothing",
                                       "cannon 'Cannon': timeBtwShoot 0 must be above 0 seconds",
                                       "cannon 'Cannon': no shootPos; it fires from its own middle",
                                       "door 'Door': no door to slide", "door 'Door': duration -1 must not be negative"}));
