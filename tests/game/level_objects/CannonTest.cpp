@@ -5,6 +5,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Animator.h"
 #include "game/level_objects/BongBayObject.h"
 #include "game/level_objects/CannonObject.h"
 #include "game/level_objects/CircleSawObject.h"
@@ -40,6 +41,10 @@ TEST_F(CannonTest, TheFirstShotLeavesAsPlayStartsAlongTheMuzzleAndTheNextJustOve
   EXPECT_EQ(Fired(), 0u) << "nothing before play";
   game->StartGame();
   ASSERT_EQ(Fired(), 1u) << "the first shot is fired on the frame play starts";
+  std::vector<std::string> clips = GameplayClips();
+  EXPECT_NE(std::find(clips.begin(), clips.end(), "cannon_shot"), clips.end());
+  EXPECT_TRUE(Cannon().shootParticle->IsPlaying()) << "the muzzle flashes";
+  EXPECT_EQ(Cannon().animator->currentClip(), "shoot") << "the barrel recoils";
   EXPECT_EQ(Shot(0).transform().position(), MuzzleAt());
   EXPECT_FLOAT_EQ(Shot(0).transform().rotation(), -90.0f) << "turned as the muzzle is";
   EXPECT_EQ(Shot(0).transform().parent(), &game->current->transform()) << "discarded with the level";

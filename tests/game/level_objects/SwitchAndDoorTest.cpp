@@ -50,6 +50,8 @@ TEST_F(SwitchAndDoorTest, ACrateFallingOnTheSwitchSlidesTheDoor) {
   EXPECT_FALSE(Switch().isPressed) << "the crate hangs until play starts";
   Play();
   ASSERT_TRUE(StepUntil([&] { return Switch().isPressed; }, 1.0f));
+  std::vector<std::string> clips = GameplayClips();
+  EXPECT_NE(std::find(clips.begin(), clips.end(), "door_slide"), clips.end());
   StepSeconds(2.1f);
   EXPECT_NEAR(PanelX(), -3.3f, 1e-3f);
   EXPECT_NEAR(CapY(), 0.0f, 1e-4f);
