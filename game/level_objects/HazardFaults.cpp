@@ -1,11 +1,15 @@
 #include "game/level_objects/HazardFaults.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "game/level_objects/BombObject.h"
+#include "game/level_objects/CongTacObject.h"
+#include "game/level_objects/DoorInteract.h"
 #include "game/level_objects/LaserButtonObject.h"
 #include "game/level_objects/LaserObject.h"
 
@@ -69,6 +73,21 @@ void CheckButton(const LaserButtonObject& button, Report& report) {
   }
 }
 
+// A switch drives one door; a door that no switch drives never moves.
+void CheckSwitchesAndDoors(Scene& scene, Report& report) {
+  std::vector<CongTacObject*> switches = scene.FindObjectsOfType<CongTacObject>();
+  for (const CongTacObject* s : switches) {
+    if (!s->objectInteractWhenActive) {
+      report.Fault(s->gameObject(), "CongTacObject", "objectInteractWhenActive", "empty: the switch drives no door");
+    }
+  }
+  for (const DoorInteract* door : scene.FindObjectsOfType<DoorInteract>()) {
+    bool driven = std::any_of(switches.begin(), switches.end(),
+                              [door](const CongTacObject* s) { return s->objectInteractWhenActive.get() == door; });
+    if (!driven) report.Fault(door->gameObject(), "DoorInteract", "door", "no switch drives it: it never moves");
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> HazardFaults::Find(Scene& scene) {
@@ -77,6 +96,7 @@ std::vector<std::string> HazardFaults::Find(Scene& scene) {
   for (BombObject* bomb : scene.FindObjectsOfType<BombObject>()) CheckBomb(*bomb, report);
   for (LaserObject* laser : scene.FindObjectsOfType<LaserObject>()) CheckLaser(*laser, report);
   for (LaserButtonObject* button : scene.FindObjectsOfType<LaserButtonObject>()) CheckButton(*button, report);
+  CheckSwitchesAndDoors(scene, report);
   return faults;
 }
 

@@ -27,6 +27,8 @@
 #include "engine/platform/CommandLine.h"
 #include "game/level_objects/HazardFaults.h"
 #include "game/session/GameConfig.h"
+#include "game/session/GameManager.h"
+#include "game/session/LevelManager.h"
 #include "game/session/LevelPaths.h"
 #include "game/ui/UiGameplay.h"
 #include "tools/levelrun/LevelRun.h"
