@@ -59,9 +59,9 @@ void EngineContext::Reset() {
   Screen::SetSize(render::DEFAULT_TARGET_WIDTH, render::DEFAULT_TARGET_HEIGHT);
   // Rendered text is kept by the frame it was last drawn in, and frames count from 0 again.
   TextCache::Reset();
-  // Warnings about missing clips and broken skeleton files are given once per run.
+  // Missing clips and broken skeleton files are reported once per run; what was read stays.
   ClipLibrary::Shared().ForgetMissing();
-  SkeletonLibrary::Shared().Clear();
+  SkeletonLibrary::Shared().ForgetFailures();
   SkeletonLibrary::Shared().SetFolder(AssetPaths::Resolve("skeletons"));
   AudioMixer::Close();
   PlayerPrefs::Close();

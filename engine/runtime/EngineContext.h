@@ -34,11 +34,11 @@ class EngineContext {
   // Ends the run, in this order: every scene is unloaded while the services it uses still stand;
   // then the SDK stand-ins stop (no callback runs after) and the work they handed to the main
   // thread is dropped; then the global systems (tweens, UI event system and their state), input,
-  // the current renderer and screen size, rendered text, the names of missing clips and the
-  // skeleton cache, the sound device, saved data (written out first), report sections, frame
+  // the current renderer and screen size, rendered text, the names of missing clips and of
+  // unreadable skeletons, the sound device, saved data (written out first), report sections, frame
   // times, the clocks and the application state go back to their start-up values. What is costly
-  // to make again and holds nothing of a run stays: synthesised clips, sprites and the
-  // rasterizer's worker threads (idle between frames).
+  // to make again and holds nothing of a run stays: synthesised clips, skeleton data read,
+  // sprites and the rasterizer's worker threads (idle between frames).
   static void Reset();
 
   // Starts the SDK stand-ins of this run, replacing those started before; they outlive every

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/SkeletonLibrary.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/AssetPaths.h"
 #include "engine/core/Behaviour.h"
@@ -45,6 +46,7 @@ SdkOptions QuietSdk() {
 std::array<uint32_t, 4> Draws() { return {Random::NextUInt(), Random::NextUInt(), Random::NextUInt(), Random::NextUInt()}; }
 
 int Warnings(const LogCapture& log) { return static_cast<int>(log.texts(LogLevel::Warning).size()); }
+int Errors(const LogCapture& log) { return static_cast<int>(log.texts(LogLevel::Error).size()); }
 
 // Notes what is still standing when its scene goes.
 class Witness final : public Behaviour {
@@ -85,7 +87,9 @@ TEST_F(EngineContextTest, AStartLeavesNothingOfTheRunBefore) {
   Draws();
   LogCapture firstLog;
   ClipLibrary::Shared().Get("no_such_clip");
+  SkeletonLibrary::Shared().Get("no_such_skeleton");
   EXPECT_EQ(Warnings(firstLog), 1);
+  EXPECT_EQ(Errors(firstLog), 1);
 
   EngineContext::Start(Seeded());
   EXPECT_TRUE(SceneManager::loadedScenes().empty());
@@ -105,13 +109,15 @@ TEST_F(EngineContextTest, AStartLeavesNothingOfTheRunBefore) {
   EXPECT_FALSE(RunReport::Build(0, log).contains("leftover"));
   EXPECT_EQ(Draws(), fresh) << "the same seed draws the same numbers";
   ClipLibrary::Shared().Get("no_such_clip");
+  SkeletonLibrary::Shared().Get("no_such_skeleton");
   EXPECT_EQ(Warnings(log), 1) << "a missing clip is reported again in the next run";
+  EXPECT_EQ(Errors(log), 1) << "and so is a skeleton that cannot be read";
   // No filter from the run before takes the press.
   Input::BeginFrame();
   Input::PressPointer({100.0f, 100.0f});
   EXPECT_TRUE(Input::GetMouseButtonDown(0));
   SceneManager::LoadScene(0);
-  EXPECT_EQ(log.texts(LogLevel::Error).size(), 1u) << "the scenes registered before are forgotten";
+  EXPECT_EQ(Errors(log), 2) << "the scenes registered before are forgotten";
 }
 
 TEST_F(EngineContextTest, AResetUnloadsTheScenesWhileTheServicesTheyUseStillStand) {
