@@ -31,14 +31,15 @@ class EngineContext {
   // Starts a run: resets whatever the previous run left (see Reset), then sets the application
   // up as `options` say, opens the saved data and seeds the random source.
   static void Start(const RunOptions& options);
-  // Ends the run, in this order: every scene is unloaded while the services it uses still stand;
-  // then the SDK stand-ins stop (no callback runs after) and the work they handed to the main
-  // thread is dropped; then the global systems (tweens, UI event system and their state), input,
-  // the current renderer and screen size, rendered text, the names of missing clips and of
-  // unreadable skeletons, the sound device, saved data (written out first), report sections, frame
-  // times, the clocks and the application state go back to their start-up values. What is costly
-  // to make again and holds nothing of a run stays: synthesised clips, skeleton data read,
-  // sprites and the rasterizer's worker threads (idle between frames).
+  // Ends the run, in this order: every scene is unloaded while the services it uses still stand,
+  // and the global systems go after them (tweens, the UI event system and its press, the ad
+  // overlay); then the SDK stand-ins stop (no callback runs after) and the work they handed to the
+  // main thread is dropped; then input, the current renderer and screen size, rendered text, the
+  // names of missing clips and of unreadable skeletons, the sound device, saved data (written out
+  // first), report sections, frame times, the clocks, the application state and the random source
+  // go back to their start-up values. What is costly to make again and holds nothing of a run
+  // stays: synthesised clips, skeleton data read, sprites and the rasterizer's worker threads
+  // (idle between frames).
   static void Reset();
 
   // Starts the SDK stand-ins of this run, replacing those started before; they outlive every
@@ -47,8 +48,8 @@ class EngineContext {
   // The SDK stand-ins of this run, or null.
   static Sdk* sdk();
 
-  // Synthesises the clips and points the skeleton library at its folder, once per process: what
-  // every run shares and no run changes.
+  // Synthesises the game's clips, once per process: every run shares them and none changes them.
+  // It takes seconds under the sanitizers, so runs that play no sound leave it out.
   static void LoadSharedAssets();
 };
 
