@@ -6,6 +6,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/AssetPaths.h"
+#include "engine/core/Check.h"
 #include "engine/core/FrameTimes.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -48,6 +49,7 @@ void EngineContext::Start(const RunOptions& options) {
 }
 
 void EngineContext::Reset() {
+  INK_CHECK(!SceneManager::inFrame());
   // Scenes first: their objects' teardown still reaches tweens, prefs, sound and the SDK. The
   // global systems go with them (tweens, the UI event system's press, the ad overlay), so the
   // next run makes its own, in its own order.

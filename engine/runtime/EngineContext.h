@@ -39,7 +39,7 @@ class EngineContext {
   // first), report sections, frame times, the clocks, the application state and the random source
   // go back to their start-up values. What is costly to make again and holds nothing of a run
   // stays: synthesised clips, skeleton data read, sprites and the rasterizer's worker threads
-  // (idle between frames).
+  // (idle between frames). Between frames only, never from inside one.
   static void Reset();
 
   // Starts the SDK stand-ins of this run, replacing those started before; they outlive every
