@@ -6,21 +6,16 @@
 #include <optional>
 #include <variant>
 
-#include "engine/anim/SkeletonLibrary.h"
-#include "engine/audio/AudioMixer.h"
-#include "engine/audio/ClipLibrary.h"
-#include "engine/core/AssetPaths.h"
 #include "engine/core/FrameTimes.h"
 #include "engine/core/Log.h"
 #include "engine/core/LogCapture.h"
-#include "engine/core/Random.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Automation.h"
 #include "engine/platform/GameLoop.h"
 #include "engine/platform/RunReport.h"
 #include "engine/platform/sdk/Sdk.h"
+#include "engine/runtime/EngineContext.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/PressAction.h"
 
@@ -58,23 +53,23 @@ int RunGame(const LaunchOptions& options, const std::string& program, const std:
   std::optional<LogCapture> logged;
   if (!options.report.empty()) logged.emplace();
 
-  Application::SetHeadless(options.headless);
-  Application::SetPersistentDataPath(options.dataDir);
   std::error_code ec;
   std::filesystem::create_directories(options.dataDir, ec);
   Log::SetFile(options.dataDir / (program + ".log"));
+  EngineContext::RunOptions run;
   // Headless runs repeat exactly unless a seed says otherwise; a player gets a fresh game.
-  Random::InitState(options.seed.value_or(options.headless ? 1 : static_cast<uint64_t>(std::time(nullptr))));
-  PlayerPrefs::Open(options.dataDir);
+  run.seed = options.seed.value_or(options.headless ? 1 : static_cast<uint64_t>(std::time(nullptr)));
+  run.dataDir = options.dataDir;
+  run.headless = options.headless;
+  run.sound = true;
   Log::Info("{} {} starting, data in {}", program, Application::version(), options.dataDir.string());
+  EngineContext::Start(run);
 
-  AudioMixer::Open();
-  ClipLibrary::Shared().LoadFolder(AssetPaths::Resolve("sounds"));
-  SkeletonLibrary::Shared().SetFolder(AssetPaths::Resolve("skeletons"));
+  EngineContext::LoadSharedAssets();
   // The SDK stand-ins outlive every scene: their callbacks may still be on their way at shutdown.
   // Only a run that writes a report keeps its analytics events in memory.
-  Sdk sdk(SdkOptions::ForApplication(ParseAdsMode(options.adsMode).value_or(AdsMode::AsConfigured),
-                                     !options.report.empty()));
+  Sdk& sdk = EngineContext::StartSdk(SdkOptions::ForApplication(
+      ParseAdsMode(options.adsMode).value_or(AdsMode::AsConfigured), !options.report.empty()));
   RunReport::AddSection("prefs", [] {
     nlohmann::json prefs = nlohmann::json::object();
     for (const auto& [key, value] : PlayerPrefs::All()) std::visit([&](const auto& v) { prefs[key] = v; }, value);
@@ -94,9 +89,7 @@ int RunGame(const LaunchOptions& options, const std::string& program, const std:
     std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
     status = 1;
   }
-  SceneManager::UnloadAll();
-  AudioMixer::Close();
-  PlayerPrefs::Close();
+  EngineContext::Reset();
   return status;
 }
 

@@ -40,10 +40,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   GameLayers::Register();
-  // Scene 0: the first scene, and the one the director builds afresh.
-  SceneManager::RegisterScene(0, chosen->name, [chosen](Scene& scene) {
-    SandboxStage stage(scene, *chosen);
-    chosen->build(stage);
+  return RunGame(*options, program.name, [chosen] {
+    // Scene 0: the first scene, and the one the director builds afresh.
+    SceneManager::RegisterScene(0, chosen->name, [chosen](Scene& scene) {
+      SandboxStage stage(scene, *chosen);
+      chosen->build(stage);
+    });
+    SceneManager::LoadScene(0);
   });
-  return RunGame(*options, program.name, [] { SceneManager::LoadScene(0); });
 }

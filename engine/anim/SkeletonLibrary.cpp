@@ -39,6 +39,15 @@ std::shared_ptr<const SkeletonData> SkeletonLibrary::Get(std::string_view name) 
   return data;
 }
 
+void SkeletonLibrary::SetFolder(std::filesystem::path folder) {
+  if (folder != folder_) cache_.clear();
+  folder_ = std::move(folder);
+}
+
+void SkeletonLibrary::ForgetFailures() {
+  std::erase_if(cache_, [](const auto& entry) { return entry.second == nullptr; });
+}
+
 void SkeletonLibrary::Add(std::shared_ptr<const SkeletonData> data) {
   if (data) cache_[data->name()] = std::move(data);
 }

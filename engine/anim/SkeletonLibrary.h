@@ -17,7 +17,8 @@ class SkeletonLibrary {
   // The library the game uses.
   static SkeletonLibrary& Shared();
 
-  void SetFolder(std::filesystem::path folder) { folder_ = std::move(folder); }
+  // Data read from another folder is dropped.
+  void SetFolder(std::filesystem::path folder);
   const std::filesystem::path& folder() const { return folder_; }
 
   // The data of that name, or null (with one error in the log per name) when its file is
@@ -26,6 +27,9 @@ class SkeletonLibrary {
   // Adds or replaces data under its name (tests, tools).
   void Add(std::shared_ptr<const SkeletonData> data);
   void Clear() { cache_.clear(); }
+  // Forgets the names that could not be read, so each is tried (and reported) again; the data
+  // read stays, since parsing it again is costly.
+  void ForgetFailures();
 
  private:
   std::filesystem::path folder_ = "assets/skeletons";

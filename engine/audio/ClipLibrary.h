@@ -38,6 +38,8 @@ class ClipLibrary {
   // Every clip name, sorted.
   std::vector<std::string> names() const;
   void Clear();
+  // Forgets the silent stand-ins handed out for unknown names, so each is warned about again.
+  void ForgetMissing() { missing_.clear(); }
 
  private:
   // Thread-safe: touches no library state.

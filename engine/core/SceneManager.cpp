@@ -100,6 +100,8 @@ void SceneManager::ProcessLoads() {
 void SceneManager::Reset() {
   UnloadAll();
   List().registry.clear();
+  // After the scenes: their teardown may still use a global system (a tween killed, a press).
+  List().globals.clear();
 }
 
 Scene& SceneManager::CreateScene(std::string name) {

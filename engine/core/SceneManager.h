@@ -32,7 +32,7 @@ class SceneManager {
   static void UnloadScene(Scene& scene);
   // Unloads every scene at once; for shutdown and tests, never from inside a frame.
   static void UnloadAll();
-  // Forgets the registered scenes too (tests).
+  // Unloads every scene, then forgets the registered scenes and the global systems (a new run).
   static void Reset();
   static const std::vector<std::unique_ptr<Scene>>& loadedScenes();
   // The scene whose world the static queries (physics, path-finding) look at: the one set last,

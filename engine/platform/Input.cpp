@@ -54,6 +54,9 @@ void Input::ReleasePointer(Vector2 screen) {
   pointer.up = true;
 }
 
-void Input::Reset() { pointer = PointerState{}; }
+void Input::Reset() {
+  pointer = PointerState{};
+  filter = PointerFilter{};
+}
 
 }  // namespace ink

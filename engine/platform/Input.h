@@ -40,7 +40,7 @@ class Input {
   static void MovePointer(Vector2 screen);
   static void PressPointer(Vector2 screen);
   static void ReleasePointer(Vector2 screen);
-  // Nothing pressed, pointer at the origin (tests).
+  // Nothing pressed, pointer at the origin, no filter (a new run, tests).
   static void Reset();
 };
 

@@ -16,6 +16,7 @@ std::map<std::string, RunReport::Section>& Sections() {
 
 void RunReport::AddSection(const std::string& name, Section section) { Sections()[name] = std::move(section); }
 void RunReport::RemoveSection(const std::string& name) { Sections().erase(name); }
+void RunReport::Clear() { Sections().clear(); }
 
 nlohmann::json RunReport::Build(int frames, const LogCapture& log) {
   nlohmann::json report = nlohmann::json::object();

@@ -19,6 +19,8 @@ class RunReport {
   // Adds (or replaces) the section `name`; it is asked for its value when the report is written.
   static void AddSection(const std::string& name, Section section);
   static void RemoveSection(const std::string& name);
+  // Removes every section (a new run).
+  static void Clear();
 
   // The report of a run of `frames` frames whose log lines `log` caught.
   static nlohmann::json Build(int frames, const LogCapture& log);

@@ -1,15 +1,8 @@
 #include "fuzz/support/FuzzGame.h"
 
-#include "engine/anim/SkeletonLibrary.h"
-#include "engine/core/AssetPaths.h"
-#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/Input.h"
-#include "engine/storage/PlayerPrefs.h"
-#include "engine/tween/TweenManager.h"
+#include "engine/runtime/EngineContext.h"
 #include "fuzz/support/QuietLog.h"
 #include "game/drawing/Drawer.h"
 #include "game/progress/SLSystem.h"
@@ -23,33 +16,24 @@ namespace ink::fuzz {
 
 namespace {
 
+// The clips are left out (EngineContext::LoadSharedAssets): synthesising them takes seconds under
+// the sanitizers, no input reaches them, and a sound without its clip stays silent.
 void PrepareProcess() {
   static const bool prepared = [] {
     QuietLog();
-    Application::SetHeadless(true);
     GameLayers::Register();
-    // The clips are left out: synthesising them takes seconds under the sanitizers, no input
-    // reaches them, and a sound without its clip stays silent.
-    SkeletonLibrary::Shared().SetFolder(AssetPaths::Resolve("skeletons"));
     return true;
   }();
   (void)prepared;
-}
-
-void ResetEngine() {
-  SceneManager::Reset();
-  TweenManager::Get().Clear();
-  Time::Reset();
-  Input::Reset();
 }
 
 }  // namespace
 
 FuzzGame::FuzzGame() {
   PrepareProcess();
-  ResetEngine();
-  Random::InitState(12345);
-  PlayerPrefs::Close();
+  EngineContext::RunOptions options;
+  options.seed = 12345;  // and saved data in memory
+  EngineContext::Start(options);
   SLSystem::LoadData();
   scene_ = &SceneManager::CreateScene("Game");
   GameSceneLayout::Build(*scene_, {});
@@ -59,7 +43,7 @@ FuzzGame::FuzzGame() {
   Step(1);
 }
 
-FuzzGame::~FuzzGame() { ResetEngine(); }
+FuzzGame::~FuzzGame() { EngineContext::Reset(); }
 
 void FuzzGame::Play(LevelManager& level) {
   game_->current = &level;

@@ -15,7 +15,7 @@ namespace fuzz {
 
 // A fresh headless game scene for one fuzz input, built as the game builds it, over saved data
 // in memory, with the clock at zero and a fixed seed, so an input replays the same way every time.
-// The process is prepared (layers, skeletons, a quiet log) on the first one.
+// The process is prepared (layers, a quiet log) on the first one.
 class FuzzGame {
  public:
   static constexpr float kFrame = 1.0f / 60.0f;

@@ -2,11 +2,8 @@
 
 #include <cmath>
 
-#include "engine/anim/SkeletonLibrary.h"
 #include "engine/core/AssetPaths.h"
 #include "engine/core/Time.h"
-#include "engine/platform/sdk/MainThreadQueue.h"
-#include "engine/tween/TweenManager.h"
 #include "game/progress/SLSystem.h"
 #include "game/session/GameLayers.h"
 
@@ -27,30 +24,24 @@ SdkOptions TestOptions(AdsConfig config, const std::filesystem::path& dataDir) {
 
 }  // namespace
 
+EngineContext::RunOptions GameFixture::StartOptions() const {
+  EngineContext::RunOptions options = HeadlessScene::StartOptions();
+  options.dataDir = dataDir();
+  return options;
+}
+
 void GameFixture::SetUp() {
   HeadlessScene::SetUp();
   GameLayers::Register();
-  MainThreadQueue::Clear();
-  SkeletonLibrary::Shared().SetFolder(AssetPaths::Resolve("skeletons"));
   SLSystem::LoadData();
-  RestartSdk(AdsConfig::Load(AssetPaths::root(), prefs_.dir(), AdsMode::Fill));
-}
-
-void GameFixture::TearDown() {
-  HeadlessScene::TearDown();
-  TweenManager::Get().Clear();
-  sdk_.reset();
-  MainThreadQueue::Clear();
+  RestartSdk(AdsConfig::Load(AssetPaths::root(), dataDir(), AdsMode::Fill));
 }
 
 void GameFixture::AfterFrame() {
-  if (sdk_) sdk_->Update(Time::unscaledDeltaTime());
+  if (Sdk* running = EngineContext::sdk()) running->Update(Time::unscaledDeltaTime());
 }
 
-void GameFixture::RestartSdk(AdsConfig config) {
-  sdk_.reset();
-  sdk_ = std::make_unique<Sdk>(TestOptions(std::move(config), prefs_.dir()));
-}
+void GameFixture::RestartSdk(AdsConfig config) { EngineContext::StartSdk(TestOptions(std::move(config), dataDir())); }
 
 std::vector<std::string> GameFixture::EventNames() {
   std::vector<std::string> names;

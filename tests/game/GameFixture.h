@@ -1,14 +1,13 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/platform/sdk/Sdk.h"
 #include "tests/support/HeadlessScene.h"
-#include "tests/support/PrefsSandbox.h"
+#include "tests/support/TempDir.h"
 
 namespace ink::test {
 
@@ -18,15 +17,15 @@ namespace ink::test {
 class GameFixture : public HeadlessScene {
  protected:
   void SetUp() override;
-  void TearDown() override;
   void AfterFrame() override;
+  EngineContext::RunOptions StartOptions() const override;
 
   // The SDK of the test, made by SetUp with every ad filling.
-  Sdk& sdk() { return *sdk_; }
+  Sdk& sdk() { return *EngineContext::sdk(); }
   // Restarts the SDK with another ad configuration (and whatever files the data folder now has).
   void RestartSdk(AdsConfig config);
   // The data folder: saved keys, analytics and the overriding configuration files.
-  const std::filesystem::path& dataDir() const { return prefs_.dir(); }
+  const std::filesystem::path& dataDir() const { return data_.path(); }
 
   // The names of the analytics events logged so far, in order.
   std::vector<std::string> EventNames();
@@ -37,8 +36,7 @@ class GameFixture : public HeadlessScene {
   bool StepUntil(const std::function<bool()>& done, float seconds);
 
  private:
-  PrefsSandbox prefs_;
-  std::unique_ptr<Sdk> sdk_;
+  TempDir data_;
 };
 
 }  // namespace ink::test

@@ -2,23 +2,22 @@
 
 #include <cmath>
 
-#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
 
 namespace ink::test {
 
+EngineContext::RunOptions HeadlessScene::StartOptions() const {
+  EngineContext::RunOptions options;
+  options.seed = 12345;
+  return options;
+}
+
 void HeadlessScene::SetUp() {
-  SceneManager::UnloadAll();
-  Time::Reset();
-  Random::InitState(12345);
+  EngineContext::Start(StartOptions());
   scene_ = &SceneManager::CreateScene("Test");
 }
 
-void HeadlessScene::TearDown() {
-  SceneManager::UnloadAll();
-  Time::Reset();
-}
+void HeadlessScene::TearDown() { EngineContext::Reset(); }
 
 void HeadlessScene::Step(int frames) {
   for (int i = 0; i < frames; ++i) {

@@ -4,22 +4,15 @@
 
 #include <fmt/format.h>
 
-#include "engine/anim/SkeletonLibrary.h"
-#include "engine/audio/ClipLibrary.h"
-#include "engine/core/AssetPaths.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/GameLoop.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
-#include "engine/storage/PlayerPrefs.h"
-#include "engine/tween/TweenManager.h"
+#include "engine/runtime/EngineContext.h"
 #include "game/drawing/Drawer.h"
 #include "game/progress/SLSystem.h"
 #include "game/scenes/GameSceneLayout.h"
@@ -41,20 +34,15 @@ std::string LevelRun::Outcome::summary() const {
 }
 
 void LevelRun::PrepareProcess() {
-  Application::SetHeadless(true);
   Log::SetConsoleLevel(LogLevel::Warning);
   GameLayers::Register();
-  ClipLibrary::Shared().LoadFolder(AssetPaths::Resolve("sounds"));
-  SkeletonLibrary::Shared().SetFolder(AssetPaths::Resolve("skeletons"));
+  EngineContext::LoadSharedAssets();
 }
 
 LevelRun::LevelRun(Target target, uint64_t seed, bool draw) : target_(std::move(target)) {
-  SceneManager::Reset();
-  TweenManager::Get().Clear();
-  Time::Reset();
-  Input::Reset();
-  Random::InitState(seed);
-  PlayerPrefs::Close();  // a fresh store in memory for every run
+  EngineContext::RunOptions options;
+  options.seed = seed;  // and no data folder: a fresh store in memory for every run
+  EngineContext::Start(options);
   SLSystem::LoadData();
   SLSystem::SetLevelCurrentMode(target_.mode, target_.level);
   if (draw) {
@@ -68,11 +56,7 @@ LevelRun::LevelRun(Target target, uint64_t seed, bool draw) : target_(std::move(
   for (int i = 0; i < 10 && !loaded(); ++i) Frame();
 }
 
-LevelRun::~LevelRun() {
-  SceneManager::Reset();
-  TweenManager::Get().Clear();
-  Renderer::SetCurrent(nullptr);
-}
+LevelRun::~LevelRun() { EngineContext::Reset(); }
 
 GameManager* LevelRun::game() const { return GameManager::Instance(); }
 

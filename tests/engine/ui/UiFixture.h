@@ -21,16 +21,8 @@ class UiScene : public ink::test::HeadlessScene {
   void SetUp() override {
     HeadlessScene::SetUp();
     Screen::SetSize(540, 960);
-    Input::Reset();
-    TweenManager::Get().Clear();
     scene().CreateGameObject("Main Camera").AddComponent<Camera>();
     canvas = &Canvas::Create(scene());
-  }
-  void TearDown() override {
-    TweenManager::Get().Clear();
-    Input::Reset();
-    Screen::SetSize(render::DEFAULT_TARGET_WIDTH, render::DEFAULT_TARGET_HEIGHT);
-    HeadlessScene::TearDown();
   }
 
   RectTransform& root() { return canvas->rectTransform(); }

@@ -37,7 +37,6 @@ class DrawingScene : public GameFixture {
   void SetUp() override {
     GameFixture::SetUp();
     Screen::SetSize(540, 960);
-    Input::Reset();
     scene().AddSystem<PhysicsWorld>();
     camera = &scene().CreateGameObject("Main Camera").AddComponent<Camera>();
     canvas = &ui::Canvas::Create(scene());
@@ -57,11 +56,6 @@ class DrawingScene : public GameFixture {
     game = &scene().CreateGameObject("GameManager").AddComponent<GameManager>();
     game->startAtReachedLevel = false;
     Step();
-  }
-  void TearDown() override {
-    Input::Reset();
-    Screen::SetSize(render::DEFAULT_TARGET_WIDTH, render::DEFAULT_TARGET_HEIGHT);
-    GameFixture::TearDown();
   }
 
   // A full bar at the top of the screen that lets the pointer through, over `ink` world units.

@@ -20,18 +20,12 @@ class TestAdOverlayTest : public test::AdsFixture {
  protected:
   void SetUp() override {
     AdsFixture::SetUp();
-    Input::Reset();
     Renderer::SetCurrent(renderer.get());
     Build();
     auto& canvas = *scene().FindObjectOfType<ui::Canvas>();
     UiKit::Button(canvas.rectTransform(), "Play", "PLAY", {0, 0}, {400, 160}, UiKit::Palette::Green(),
                   UiKit::Palette::DarkGreen())
         .onClick.Subscribe([this] { ++clicks; });
-  }
-  void TearDown() override {
-    Renderer::SetCurrent(nullptr);
-    Input::Reset();
-    AdsFixture::TearDown();
   }
   Image Frame() {
     renderer->BeginFrame();
