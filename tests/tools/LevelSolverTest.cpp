@@ -1,0 +1,94 @@
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "tests/support/Process.h"
+#include "tests/support/TempDir.h"
+#include "tools/leveltool/LevelSolver.h"
+#include "tools/leveltool/LineTrial.h"
+#include "tools/leveltool/TrialPool.h"
+#include "tools/levelrun/KeptScript.h"
+#include "tools/levelrun/LevelRun.h"
+
+namespace ink {
+namespace {
+
+LevelRun::Target Fixture(const char* name) {
+  return {1, GameMode::NORMAL, test::SourceDir() / "tests/tools/levels" / name};
+}
+
+class LevelSolverTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { LevelRun::PrepareProcess(); }
+
+  static LevelSolver::Result Solve(const LevelRun::Target& target, LevelSolver::Settings settings, int workers) {
+    TrialPool pool(workers);
+    return LevelSolver(pool, target, std::move(settings)).Solve();
+  }
+};
+
+// The first few sensible lines are enough for the first level and for the busiest one, and the
+// line found wins again when played from the script --write would keep.
+TEST_F(LevelSolverTest, SolvesShippedLevelsWithinASmallBudget) {
+  const std::vector<uint64_t> seeds = {1, 2};
+  for (int level : {1, 10}) {
+    SCOPED_TRACE(fmt::format("level {}", level));
+    LevelRun::Target target{level, GameMode::NORMAL, {}};
+    LevelSolver::Result result = Solve(target, {.budget = 6, .seeds = seeds}, 3);
+    ASSERT_TRUE(result.best) << result.won << " of " << result.tried << " won";
+    EXPECT_EQ(result.tried, 6u);
+    EXPECT_TRUE(result.best->verdict.wonAll);
+    EXPECT_LE(result.best->verdict.ink, result.ink.total);
+    EXPECT_GT(result.ink.twoStars, result.ink.threeStars);
+    EXPECT_GT(result.ink.total, result.ink.twoStars);
+    EXPECT_TRUE(result.cheapWins.empty());
+
+    test::TempDir dir;
+    std::string error;
+    const auto file = dir.path() / "kept.json";
+    ASSERT_TRUE(KeptScript::Write(file, {result.best->line.points, result.best->drawSpeed}, error)) << error;
+    auto kept = KeptScript::Read(file, error);
+    ASSERT_TRUE(kept) << error;
+    EXPECT_EQ(kept->points, result.best->line.points);
+    Verdict again = LineTrial::Play(target, kept->points, seeds, kept->unitsPerSecond);
+    EXPECT_TRUE(again.wonAll);
+    EXPECT_FLOAT_EQ(again.ink, result.best->verdict.ink);
+  }
+}
+
+TEST_F(LevelSolverTest, ALevelNoLineCanWinIsUnsolved) {
+  LevelSolver::Result result = Solve(Fixture("spike_pit.json"), {.budget = 8, .seeds = {1}}, 3);
+  EXPECT_FALSE(result.best);
+  EXPECT_EQ(result.won, 0u);
+  EXPECT_EQ(result.tried, 8u) << "every line is played, the search's too";
+  EXPECT_EQ(result.difficulty(), 0.0);
+}
+
+// The search's lines are drawn from the seed and each round waits for all its verdicts, so the
+// number of workers changes nothing.
+TEST_F(LevelSolverTest, TheSameSeedGivesTheSameLineWhateverTheWorkers) {
+  LevelSolver::Settings settings{.budget = 10, .sweep = 2, .seeds = {1}, .searchSeed = 7};
+  LevelSolver::Result one = Solve({10, GameMode::NORMAL, {}}, settings, 1);
+  LevelSolver::Result three = Solve({10, GameMode::NORMAL, {}}, settings, 3);
+  ASSERT_TRUE(one.best);
+  ASSERT_TRUE(three.best);
+  EXPECT_EQ(one.best->line.points, three.best->line.points);
+  EXPECT_EQ(one.best->line.family, three.best->line.family);
+  EXPECT_EQ(one.tried, three.tried);
+  EXPECT_EQ(one.won, three.won);
+}
+
+// Through the tool: a level whose own ground shelters the character is won by a cheap line, and
+// solve says which and fails.
+TEST(LeveltoolSolveTest, ReportsACheapLineThatWins) {
+  auto run = test::RunProcess(LEVELTOOL_EXE, {"solve", Fixture("sheltered.json").file.string(), "--budget", "2",
+                                              "--seeds", "1", "--workers", "2"});
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(run.output.find("a cheap line wins: no line"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("| lines tried / won"), std::string::npos) << run.output;
+}
+
+}  // namespace
+}  // namespace ink
