@@ -358,11 +358,9 @@ int Simulate(const LevelRun::Target& target, const std::vector<Vector2>& line, i
   return wins == seeds ? 0 : 1;
 }
 
-// The three-star length a level's ink data would need for the best line to earn three stars with
-// a tenth to spare, less the meter's own allowance.
-int ProposedThreeStarLength(float bestInk) {
-  return std::max(1, static_cast<int>(std::ceil(bestInk * 1.1f - ink::PencilEnergyUi::kThreeStarAllowance)));
-}
+// The three-star length a level's ink data would need for the best line to earn three stars: its
+// ink rounded up, the meter adding its own allowance as the player's slack.
+int ProposedThreeStarLength(float bestInk) { return std::max(1, static_cast<int>(std::ceil(bestInk))); }
 
 int Solve(const LevelRun::Target& target, const Request& r) {
   LevelSolver::Settings settings;
