@@ -13,11 +13,6 @@
 namespace ink {
 
 namespace {
-float Length(const std::vector<Vector2>& points) {
-  float total = 0.0f;
-  for (size_t i = 1; i < points.size(); ++i) total += Vector2::Distance(points[i - 1], points[i]);
-  return total;
-}
 // A number as the script writes it, read back.
 float Stored(float value) { return std::strtof(fmt::format("{:.2f}", value).c_str(), nullptr); }
 }  // namespace
@@ -25,7 +20,7 @@ float Stored(float value) { return std::strtof(fmt::format("{:.2f}", value).c_st
 KeptScript::Line KeptScript::Canonical(const std::vector<Vector2>& points, float unitsPerSecond) {
   Line line;
   for (Vector2 p : points) line.points.push_back({Stored(p.x), Stored(p.y)});
-  float length = Length(line.points);
+  float length = LevelRun::LineLength(line.points);
   float seconds = Stored(length / unitsPerSecond);
   if (seconds > 0.0f && length > 0.0f) line.unitsPerSecond = length / seconds;
   return line;
@@ -50,7 +45,7 @@ std::optional<KeptScript::Line> KeptScript::Read(const std::filesystem::path& fi
   for (const AutomationAction& action : script->actions) {
     if (action.kind != AutomationAction::Kind::Drag || !action.worldSpace) continue;
     Line line{action.points};
-    float length = Length(line.points);
+    float length = LevelRun::LineLength(line.points);
     if (action.seconds > 0.0f && length > 0.0f) line.unitsPerSecond = length / action.seconds;
     return line;
   }
@@ -61,7 +56,7 @@ std::optional<KeptScript::Line> KeptScript::Read(const std::filesystem::path& fi
 bool KeptScript::Write(const std::filesystem::path& file, const Line& line, std::string& error) {
   std::string points;
   for (Vector2 p : line.points) points += fmt::format("{}[{:.2f}, {:.2f}]", points.empty() ? "" : ", ", p.x, p.y);
-  float seconds = line.unitsPerSecond > 0.0f ? Length(line.points) / line.unitsPerSecond : 0.0f;
+  float seconds = line.unitsPerSecond > 0.0f ? LevelRun::LineLength(line.points) / line.unitsPerSecond : 0.0f;
   std::string text = fmt::format(
       "{{\"actions\": [\n"
       "  {{\"action\": \"wait\", \"seconds\": 5}},\n"

@@ -159,6 +159,12 @@ void LevelRun::Frames(int count) {
   for (int i = 0; i < count; ++i) Frame();
 }
 
+float LevelRun::LineLength(const std::vector<Vector2>& points) {
+  float total = 0.0f;
+  for (size_t i = 1; i < points.size(); ++i) total += Vector2::Distance(points[i - 1], points[i]);
+  return total;
+}
+
 void LevelRun::DrawLine(const std::vector<Vector2>& points, float unitsPerSecond) {
   Camera* camera = Camera::main();
   if (points.empty() || !camera) return;

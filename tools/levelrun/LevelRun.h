@@ -77,6 +77,9 @@ class LevelRun {
   // Where a world point is on a captured frame, in pixels from its top left.
   Vector2 WorldToPixel(Vector2 world) const;
 
+  // World units along a drag's points.
+  static float LineLength(const std::vector<Vector2>& points);
+
   // Loads the clips and skeletons and names the layers; once per process.
   static void PrepareProcess();
 

@@ -79,7 +79,7 @@ std::optional<Candidate> LevelSolver::Mutate(const Candidate& parent, bool won, 
         break;
       }
     }
-    if (LineShape::OnScreen(p) && LineShape::Length(p) <= layout_.ink.total) return Candidate{parent.family, p};
+    if (LineShape::OnScreen(p) && LevelRun::LineLength(p) <= layout_.ink.total) return Candidate{parent.family, p};
   }
   return std::nullopt;
 }

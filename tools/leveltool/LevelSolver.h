@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/leveltool/Candidate.h"
+#include "tools/leveltool/Verdict.h"
 #include "tools/leveltool/TrialPool.h"
 #include "tools/levelrun/LevelRun.h"
 

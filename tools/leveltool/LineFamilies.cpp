@@ -42,7 +42,7 @@ float LineFamilies::Base(float x, float above) const {
 }
 
 void LineFamilies::Keep(std::string family, std::vector<Vector2> points, std::vector<Candidate>& out) const {
-  if (!LineShape::OnScreen(points) || LineShape::Length(points) > layout_.ink.total) return;
+  if (!LineShape::OnScreen(points) || LevelRun::LineLength(points) > layout_.ink.total) return;
   out.push_back({std::move(family), std::move(points)});
 }
 

@@ -13,12 +13,6 @@ constexpr float kArchSideExponent = 0.55f;
 constexpr float kCornerCut = 0.25f;
 }  // namespace
 
-float LineShape::Length(const Points& line) {
-  float total = 0.0f;
-  for (size_t i = 1; i < line.size(); ++i) total += Vector2::Distance(line[i - 1], line[i]);
-  return total;
-}
-
 bool LineShape::OnScreen(const Points& line) {
   return line.size() >= 2 && std::all_of(line.begin(), line.end(), [](Vector2 p) {
            return std::abs(p.x) <= kHalfWidth && std::abs(p.y) <= kHalfHeight;

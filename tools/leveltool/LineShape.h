@@ -6,7 +6,7 @@
 
 namespace ink {
 
-// Shapes of lines a player would draw, as world points, and the measures the tool keeps them by.
+// Shapes of lines a player would draw, as world points, and the changes the search makes to them.
 class LineShape {
  public:
   using Points = std::vector<Vector2>;
@@ -15,7 +15,6 @@ class LineShape {
   static constexpr float kHalfWidth = 5.3f;
   static constexpr float kHalfHeight = 9.5f;
 
-  static float Length(const Points& line);
   static bool OnScreen(const Points& line);
   // A dome from (left, leftBase) up to `top` and down to (right, rightBase): steep sides and a
   // round crown, as a finger draws one.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tools/leveltool/Candidate.h"
+#include "tools/leveltool/Verdict.h"
 #include "tools/levelrun/LevelRun.h"
 
 namespace ink {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tools/leveltool/Candidate.h"
+#include "tools/leveltool/Verdict.h"
 #include "tools/leveltool/LineTrial.h"
 #include "tools/levelrun/LevelRun.h"
 

@@ -19,8 +19,6 @@
 // Exit codes: 0 done (every level sound, every seed won, no cheap line winning), 1 a fault, a loss,
 // an unsolved level, a cheap win or a file not written, 2 a bad command line. verify, solve and
 // sheet play on every usable core (--workers N to choose).
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -43,7 +41,7 @@
 #include "tools/leveltool/ChapterSheet.h"
 #include "tools/leveltool/LevelSolver.h"
 #include "tools/leveltool/LineFamilies.h"
-#include "tools/leveltool/LineShape.h"
+#include "tools/leveltool/ProgressBar.h"
 #include "tools/leveltool/TrialPool.h"
 #include "tools/levelrun/KeptScript.h"
 #include "tools/levelrun/LevelRun.h"
@@ -226,26 +224,6 @@ std::vector<uint64_t> Seeds(int first, int count) {
 
 int Workers(const Request& r) { return r.workers > 0 ? r.workers : ink::CpuCount::Usable(); }
 
-// A progress bar on a terminal, rewritten in place; nothing when the output is a file or a pipe.
-class ProgressBar {
- public:
-  ProgressBar() : terminal_(::isatty(STDOUT_FILENO) == 1) {}
-  void Show(size_t done, size_t total, const std::string& what) {
-    if (!terminal_ || total == 0) return;
-    constexpr size_t kWidth = 30;
-    size_t filled = done * kWidth / total;
-    std::printf("\r[%s%s] %zu/%zu %s\033[K", std::string(filled, '#').c_str(), std::string(kWidth - filled, '.').c_str(),
-                done, total, what.c_str());
-    std::fflush(stdout);
-  }
-  void Clear() {
-    if (terminal_) std::printf("\r\033[K");
-  }
-
- private:
-  bool terminal_;
-};
-
 // The level's faults as loading logs them, what it shows, and the cheap and sensible lines.
 struct Loaded {
   bool ok = false;
@@ -284,7 +262,7 @@ int Verify(std::vector<LevelRun::Target> targets, const Request& r) {
   }
   int seeds = r.seeds > 0 ? r.seeds : kDefaultSeeds;
   TrialPool pool(Workers(r));
-  ProgressBar bar;
+  ink::ProgressBar bar;
   int failed = 0;
   std::printf("%-40s %-6s %-7s %-10s %-9s %s\n", "level", "faults", "wins", "cheap wins", "best ink", "difficulty");
   for (size_t i = 0; i < targets.size(); ++i) {
