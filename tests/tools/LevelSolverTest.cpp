@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/render/Image.h"
 #include "tests/support/Process.h"
 #include "tests/support/TempDir.h"
 #include "tools/leveltool/LevelSolver.h"
@@ -88,6 +89,55 @@ TEST(LeveltoolSolveTest, ReportsACheapLineThatWins) {
   EXPECT_EQ(run.exitCode, 1) << run.output;
   EXPECT_NE(run.output.find("a cheap line wins: no line"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("| lines tried / won"), std::string::npos) << run.output;
+}
+
+// One row per level with plain lines when the output is not a terminal, and code 1 when any
+// level fails: here a level without a kept line that a cheap line wins.
+TEST(LeveltoolVerifyTest, PrintsARowPerLevelAndFailsWhenOneFails) {
+  struct Case {
+    std::vector<std::string> levels;
+    int exitCode;
+    std::vector<std::string> mentions;
+  };
+  const Case cases[] = {
+      {{"1"}, 0, {"Level/Level 1 ", "3/3", "1 level(s), 0 failing"}},
+      {{"1", Fixture("sheltered.json").file.string()},
+       1,
+       {"no kept line", "a cheap line wins: no line", "FAILS", "2 level(s), 1 failing"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"verify", "--quick", "--workers", "3"};
+    args.insert(args.end(), c.levels.begin(), c.levels.end());
+    auto run = test::RunProcess(LEVELTOOL_EXE, args);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+    for (const std::string& m : c.mentions) EXPECT_NE(run.output.find(m), std::string::npos) << m << "\n" << run.output;
+    EXPECT_EQ(run.output.find('\r'), std::string::npos) << "no progress bar into a pipe";
+  }
+}
+
+// The chapter's ten tiles, five to a row, the kept lines drawn over the levels that exist.
+TEST(LeveltoolSheetTest, DrawsTheChapterWithItsKeptLines) {
+  test::TempDir dir;
+  auto run = test::RunProcess(LEVELTOOL_EXE, {"sheet", "halloween", "1", "sheet.png"}, dir.path());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("LevelHLW 3: no such level"), std::string::npos) << run.output;
+  std::string error;
+  Image sheet = Image::LoadPng(dir.path() / "sheet.png", error);
+  ASSERT_FALSE(sheet.empty()) << error;
+  EXPECT_GT(sheet.width(), sheet.height());
+  // The first tile holds the magenta of its kept line; the last, a level that does not exist, none.
+  auto magenta = [&sheet](int left, int right) {
+    int count = 0;
+    for (int y = 0; y < sheet.height(); ++y) {
+      for (int x = left; x < right; ++x) {
+        Color c = sheet.GetPixel(x, y);
+        count += c.r > 0.6f && c.g < 0.3f && c.b > 0.35f ? 1 : 0;
+      }
+    }
+    return count;
+  };
+  EXPECT_GT(magenta(0, sheet.width() / 5), 50);
+  EXPECT_EQ(magenta(sheet.width() * 4 / 5, sheet.width()), 0);
 }
 
 }  // namespace
