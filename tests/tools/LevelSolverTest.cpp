@@ -1,3 +1,4 @@
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -70,9 +71,10 @@ TEST_F(LevelSolverTest, ALevelNoLineCanWinIsUnsolved) {
 // The search's lines are drawn from the seed and each round waits for all its verdicts, so the
 // number of workers changes nothing.
 TEST_F(LevelSolverTest, TheSameSeedGivesTheSameLineWhateverTheWorkers) {
-  LevelSolver::Settings settings{.budget = 10, .sweep = 2, .seeds = {1}, .searchSeed = 7};
+  LevelSolver::Settings settings{.budget = 8, .sweep = 2, .seeds = {1}, .searchSeed = 7};
   LevelSolver::Result one = Solve({10, GameMode::NORMAL, {}}, settings, 1);
   LevelSolver::Result three = Solve({10, GameMode::NORMAL, {}}, settings, 3);
+  EXPECT_EQ(one.tried, 8u);
   ASSERT_TRUE(one.best);
   ASSERT_TRUE(three.best);
   EXPECT_EQ(one.best->line.points, three.best->line.points);
@@ -82,13 +84,24 @@ TEST_F(LevelSolverTest, TheSameSeedGivesTheSameLineWhateverTheWorkers) {
 }
 
 // Through the tool: a level whose own ground shelters the character is won by a cheap line, and
-// solve says which and fails.
-TEST(LeveltoolSolveTest, ReportsACheapLineThatWins) {
-  auto run = test::RunProcess(LEVELTOOL_EXE, {"solve", Fixture("sheltered.json").file.string(), "--budget", "2",
-                                              "--seeds", "1", "--workers", "2"});
-  EXPECT_EQ(run.exitCode, 1) << run.output;
-  EXPECT_NE(run.output.find("a cheap line wins: no line"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("| lines tried / won"), std::string::npos) << run.output;
+// solve says which and fails; a level file that does not load fails with a message.
+TEST(LeveltoolSolveTest, ReportsACheapLineThatWinsAndALevelThatDoesNotLoad) {
+  test::TempDir dir;
+  std::ofstream(dir.path() / "broken.json") << "{\"name\": \"broken\"";
+  struct Case {
+    std::string level;
+    std::vector<std::string> mentions;
+  };
+  const Case cases[] = {
+      {Fixture("sheltered.json").file.string(), {"a cheap line wins: no line", "| lines tried / won"}},
+      {"broken.json", {"leveltool: broken.json does not load"}},
+  };
+  for (const Case& c : cases) {
+    auto run = test::RunProcess(LEVELTOOL_EXE, {"solve", c.level, "--budget", "2", "--seeds", "1", "--workers", "2"},
+                                dir.path());
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    for (const std::string& m : c.mentions) EXPECT_NE(run.output.find(m), std::string::npos) << m << "\n" << run.output;
+  }
 }
 
 // One row per level with plain lines when the output is not a terminal, and code 1 when any
@@ -106,7 +119,7 @@ TEST(LeveltoolVerifyTest, PrintsARowPerLevelAndFailsWhenOneFails) {
        {"no kept line", "a cheap line wins: no line", "FAILS", "2 level(s), 1 failing"}},
   };
   for (const Case& c : cases) {
-    std::vector<std::string> args = {"verify", "--quick", "--workers", "3"};
+    std::vector<std::string> args = {"verify", "--quick", "--workers", "2"};
     args.insert(args.end(), c.levels.begin(), c.levels.end());
     auto run = test::RunProcess(LEVELTOOL_EXE, args);
     EXPECT_EQ(run.exitCode, c.exitCode) << run.output;

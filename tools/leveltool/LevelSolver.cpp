@@ -90,6 +90,7 @@ LevelSolver::Result LevelSolver::Solve() {
   {
     LevelRun run(target_, settings_.seeds.empty() ? 1 : settings_.seeds.front(), false);
     if (!run.loaded()) return result;
+    result.loaded = true;
     layout_ = run.layout();
     LineFamilies families(layout_, [&run](Vector2 at) { return run.GroundBelow(at); });
     sensible = families.Sensible();

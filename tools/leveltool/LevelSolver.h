@@ -30,6 +30,7 @@ class LevelSolver {
     float drawSpeed = 0.0f;  // world units a second it was drawn at
   };
   struct Result {
+    bool loaded = false;
     std::optional<Tried> best;  // the least-ink line that won on every seed
     size_t tried = 0;           // every line played, the search's included
     size_t won = 0;

@@ -349,6 +349,10 @@ int Solve(const LevelRun::Target& target, const Request& r) {
   TrialPool pool(Workers(r));
   LevelSolver solver(pool, target, settings);
   LevelSolver::Result result = solver.Solve();
+  if (!result.loaded) {
+    std::fprintf(stderr, "leveltool: %s does not load (see `leveltool verify`)\n", target.name().c_str());
+    return 1;
+  }
   auto row = [](const std::string& what, const std::string& value) {
     std::printf("| %-34s | %s\n", what.c_str(), value.c_str());
   };
