@@ -33,7 +33,8 @@ double LevelSolver::Result::difficulty() const {
 LevelSolver::LevelSolver(TrialPool& pool, LevelRun::Target target, Settings settings)
     : pool_(pool), target_(std::move(target)), settings_(std::move(settings)) {}
 
-std::vector<LevelSolver::Tried> LevelSolver::Play(const std::vector<Candidate>& lines) {
+std::vector<LevelSolver::Tried> LevelSolver::Play(const std::vector<Candidate>& lines,
+                                                  const TrialPool::Progress& progress) {
   std::vector<TrialPool::Job> jobs;
   std::vector<Tried> out;
   for (const Candidate& c : lines) {
@@ -41,17 +42,9 @@ std::vector<LevelSolver::Tried> LevelSolver::Play(const std::vector<Candidate>& 
     jobs.push_back({target_, stored.points, settings_.seeds, stored.unitsPerSecond});
     out.push_back({{c.family, stored.points}, {}, stored.unitsPerSecond});
   }
-  std::vector<Verdict> verdicts = pool_.Run(jobs);
+  std::vector<Verdict> verdicts = pool_.Run(jobs, progress);
   for (size_t i = 0; i < out.size(); ++i) out[i].verdict = verdicts[i];
   return out;
-}
-
-std::vector<LevelSolver::Tried> LevelSolver::CheapWins(const std::vector<Candidate>& cheap) {
-  std::vector<Tried> wins;
-  for (Tried& t : Play(cheap)) {
-    if (t.verdict.wonAll) wins.push_back(std::move(t));
-  }
-  return wins;
 }
 
 std::optional<Candidate> LevelSolver::Mutate(const Candidate& parent, bool won, uint64_t draw) const {
@@ -128,7 +121,9 @@ LevelSolver::Result LevelSolver::Solve() {
     ++result.won;
     if (!result.best || Better(t, *result.best)) result.best = t;
   }
-  result.cheapWins = CheapWins(cheap);
+  for (Tried& t : Play(cheap)) {
+    if (t.verdict.wonAll) result.cheapWins.push_back(std::move(t));
+  }
   return result;
 }
 

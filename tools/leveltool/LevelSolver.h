@@ -44,11 +44,10 @@ class LevelSolver {
 
   LevelSolver(TrialPool& pool, LevelRun::Target target, Settings settings);
   Result Solve();
-  // The cheap lines that win (each should lose): for `verify` too.
-  std::vector<Tried> CheapWins(const std::vector<Candidate>& cheap);
+  // Plays each line on every seed, drawn as its kept script would draw it.
+  std::vector<Tried> Play(const std::vector<Candidate>& lines, const TrialPool::Progress& progress = {});
 
  private:
-  std::vector<Tried> Play(const std::vector<Candidate>& lines);
   // A changed copy of `parent`, or nothing when the change left the screen or the ink.
   std::optional<Candidate> Mutate(const Candidate& parent, bool won, uint64_t draw) const;
 

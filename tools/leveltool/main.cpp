@@ -273,33 +273,30 @@ int Verify(std::vector<LevelRun::Target> targets, const Request& r) {
     std::string missing;
     auto kept = KeptScript::Read(KeptScript::For(target), missing);
     // The kept line once per seed, so the seeds play side by side.
-    std::vector<TrialPool::Job> jobs;
-    if (kept) {
-      for (uint64_t s : Seeds(1, seeds)) jobs.push_back({target, kept->points, {s}, kept->unitsPerSecond});
+    std::vector<TrialPool::Job> keptJobs;
+    if (kept && level.ok) {
+      for (uint64_t s : Seeds(1, seeds)) keptJobs.push_back({target, kept->points, {s}, kept->unitsPerSecond});
+    }
+    int wins = 0;
+    float ink = 0.0f;
+    for (const ink::Verdict& v : pool.Run(keptJobs)) {
+      wins += v.wonAll ? 1 : 0;
+      ink = std::max(ink, v.ink);
     }
     auto lines = level.cheap;
     if (!r.quick) lines.insert(lines.end(), level.sensible.begin(), level.sensible.end());
-    for (const Candidate& c : lines) {
-      KeptScript::Line stored = KeptScript::Canonical(c.points, ink::LineTrial::kDrawSpeed);
-      jobs.push_back({target, stored.points, Seeds(1, seeds), stored.unitsPerSecond});
-    }
-    std::vector<ink::Verdict> verdicts =
-        level.ok ? pool.Run(jobs, [&](size_t done, size_t total) { bar.Show(done, total, what); })
-                 : std::vector<ink::Verdict>{};
+    LevelSolver::Settings settings;
+    settings.seeds = Seeds(1, seeds);
+    LevelSolver solver(pool, target, settings);
+    std::vector<LevelSolver::Tried> played;
+    if (level.ok) played = solver.Play(lines, [&](size_t done, size_t total) { bar.Show(done, total, what); });
     bar.Clear();
-    size_t at = 0;
-    int wins = 0;
-    float ink = 0.0f;
-    for (; kept && level.ok && at < static_cast<size_t>(seeds); ++at) {
-      wins += verdicts[at].wonAll ? 1 : 0;
-      ink = std::max(ink, verdicts[at].ink);
-    }
     std::vector<LevelSolver::Tried> cheapWins;
     size_t sensibleWon = 0;
-    for (size_t c = 0; level.ok && c < lines.size(); ++c, ++at) {
-      if (!verdicts[at].wonAll) continue;
+    for (size_t c = 0; c < played.size(); ++c) {
+      if (!played[c].verdict.wonAll) continue;
       if (c < level.cheap.size()) {
-        cheapWins.push_back({lines[c], verdicts[at], 0.0f});
+        cheapWins.push_back(played[c]);
       } else {
         ++sensibleWon;
       }
