@@ -66,6 +66,13 @@ TEST_F(LevelSolverTest, ALevelNoLineCanWinIsUnsolved) {
   EXPECT_EQ(result.won, 0u);
   EXPECT_EQ(result.tried, 8u) << "every line is played, the search's too";
   EXPECT_EQ(result.difficulty(), 0.0);
+
+  // A losing line stops at the first death, on the first seed.
+  Verdict lost = LineTrial::Play(Fixture("spike_pit.json"), {{-2.0f, 2.0f}, {2.0f, 2.0f}}, {1, 2, 3});
+  EXPECT_TRUE(lost.started);
+  EXPECT_FALSE(lost.wonAll);
+  EXPECT_EQ(lost.seedsWon, 0);
+  EXPECT_LT(lost.survived, 1.0f);
 }
 
 // The search's lines are drawn from the seed and each round waits for all its verdicts, so the

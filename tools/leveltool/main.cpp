@@ -4,7 +4,7 @@
 //                                              load each level and report its faults, play its
 //                                              kept line on seeds 1..N (default 3) and the cheap
 //                                              lines, and measure how many sensible lines win
-//   leveltool solve LEVEL [--seeds N] [--seed S] [--budget N] [--write]
+//   leveltool solve LEVEL [--seeds N] [--seed S] [--budget N] [--sweep N] [--write]
 //                                              search for the least-ink line that wins on seeds
 //                                              S..S+N-1; --write keeps it as the level's script
 //   leveltool sheet MODE CHAPTER OUT.png       a chapter's ten levels with their kept lines
@@ -17,8 +17,8 @@
 //
 // LEVEL is a NORMAL level number, "h" and a HALLOWEEN level number ("h2"), or a level file.
 // Exit codes: 0 done (every level sound, every seed won, no cheap line winning), 1 a fault, a loss,
-// an unsolved level, a cheap win or a file not written, 2 a bad command line. verify, solve and
-// sheet play on every usable core (--workers N to choose).
+// an unsolved level, a cheap win or a file not written, 2 a bad command line. verify and solve
+// play on every usable core (--workers N to choose).
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -114,7 +114,7 @@ std::vector<CommandLine::Flag> Flags(Request& r, std::string_view command) {
     flags.push_back({"--write", "", "solve: keep the winning line as the level's script in tests/e2e/levels",
                      [&r](const std::string&) { return r.write = true; }});
   }
-  if (takes({"verify", "solve", "sheet"})) {
+  if (takes({"verify", "solve"})) {
     flags.push_back(CommandLine::Integer(
         "--workers", "N", fmt::format("verify, solve: processes playing lines, 1 to {} (default: one per core)",
                                       kMaxWorkers),
