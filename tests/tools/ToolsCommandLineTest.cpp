@@ -58,7 +58,15 @@ TEST(ToolsCommandLineTest, LeveltoolRefusesBadNumbersLevelsAndLines) {
           {{"simulate", "1", "1,2"}, "needs at least two points"},
           {{"simulate", "1"}, "simulate takes LEVEL"},
           {{"preview", "1", "a.png", kLine, "extra"}, "preview takes LEVEL OUT.png"},
-          {{"solve", "1"}, "unknown command 'solve'"},
+          {{"solve"}, "solve takes one LEVEL"},
+          {{"solve", "1", "2"}, "solve takes one LEVEL"},
+          {{"solve", "1", "--budget", "0"}, "option --budget has a bad value '0': expected a whole number from 1 to 100000"},
+          {{"solve", "1", "--at", "1"}, "unknown option '--at'"},
+          {{"verify", "--all", "1"}, "verify takes --all or levels, not both"},
+          {{"sheet", "normal", "1"}, "sheet takes MODE CHAPTER OUT.png"},
+          {{"sheet", "easy", "1", "a.png"}, "there is no mode 'easy': normal or halloween"},
+          {{"sheet", "halloween", "6", "a.png"}, "there is no chapter 6 of halloween: chapters run from 1 to 5"},
+          {{"bogus", "1"}, "unknown command 'bogus'"},
       });
 }
 
@@ -86,7 +94,8 @@ TEST(ToolsCommandLineTest, HelpDocumentsEachRangeAndExitsWithCodeZero) {
     std::vector<std::string> mentions;
   };
   const Case cases[] = {
-      {LEVELTOOL_EXE, {"--help"}, {"--seeds N", "1 to 10000", "--at SECONDS", "0 to 6", "1 to 300", "h1 to h50"}},
+      {LEVELTOOL_EXE, {"--help"}, {"--seeds N", "1 to 10000", "--at SECONDS", "0 to 6", "1 to 300", "h1 to h50", "--budget N", "--seed S",
+                        "--workers N", "leveltool solve LEVEL", "leveltool sheet MODE CHAPTER OUT.png"}},
       {CLIPTOOL_EXE, {"--help"}, {"--sounds FOLDER", "export DIR"}},
       {SKELETONSHEET_EXE, {"--help"}, {"--skeletons FOLDER", "OUT.png"}},
   };

@@ -1,11 +1,16 @@
 #include "tools/levelrun/LevelRun.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/GameLoop.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
@@ -13,17 +18,46 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/EngineContext.h"
+#include "game/actors/EnemiesSpawn.h"
+#include "game/actors/MainCharacter.h"
 #include "game/drawing/Drawer.h"
+#include "game/drawing/PencilEnergyUi.h"
+#include "game/level_objects/ObjectBase.h"
 #include "game/progress/SLSystem.h"
 #include "game/scenes/GameSceneLayout.h"
 #include "game/session/GameLayers.h"
 #include "game/session/GameManager.h"
+#include "game/session/LevelManager.h"
+#include "game/session/LevelPaths.h"
 
 namespace ink {
 
 namespace {
 // Runs step on the game's headless clock.
 constexpr float kFrame = GameLoop::kHeadlessFrameTime;
+
+// The box around an object's solid colliders, found from their nearest points to four far points.
+std::optional<LevelRun::Box> SolidBox(const GameObject& object) {
+  constexpr float kFar = 1000.0f;
+  Vector2 at = object.transform().position();
+  float left = at.x, right = at.x, bottom = at.y, top = at.y;
+  bool any = false;
+  for (Collider2D* c : object.GetComponents<Collider2D>()) {
+    if (c->isTrigger()) continue;
+    any = true;
+    right = std::max(right, c->ClosestPoint(at + Vector2(kFar, 0)).x);
+    left = std::min(left, c->ClosestPoint(at - Vector2(kFar, 0)).x);
+    top = std::max(top, c->ClosestPoint(at + Vector2(0, kFar)).y);
+    bottom = std::min(bottom, c->ClosestPoint(at - Vector2(0, kFar)).y);
+  }
+  if (!any) return std::nullopt;
+  return LevelRun::Box{{(left + right) * 0.5f, (bottom + top) * 0.5f}, {(right - left) * 0.5f, (top - bottom) * 0.5f}};
+}
+}  // namespace
+
+std::string LevelRun::Target::name() const {
+  if (!file.empty()) return file.string();
+  return LevelPaths::Level(level, mode);
 }
 
 std::string LevelRun::Outcome::summary() const {
@@ -65,6 +99,39 @@ bool LevelRun::loaded() const {
   return g && g->current;
 }
 
+LevelRun::Layout LevelRun::layout() const {
+  Layout out;
+  GameManager* g = game();
+  LevelManager* level = g ? g->current.get() : nullptr;
+  if (!level) return out;
+  for (const auto& c : level->mainCharacter) {
+    if (!c) continue;
+    if (auto box = SolidBox(c->gameObject())) out.characters.push_back(*box);
+  }
+  for (const auto& h : level->enemiesHomes) {
+    if (!h) continue;
+    out.hives.push_back(h->transform().position());
+    out.bees += h->numberOfEnemies;
+  }
+  for (const auto& o : level->allObjectsInGame) {
+    if (!o) continue;
+    auto* body = o->GetComponent<Rigidbody2D>();
+    if (!body || body->bodyType() == RigidbodyType2D::Static) continue;
+    if (auto box = SolidBox(o->gameObject())) out.bodies.push_back(*box);
+  }
+  if (auto* meter = PencilEnergyUi::Instance()) {
+    out.ink.total = meter->lengthPencil;
+    out.ink.threeStars = meter->threeStarLength;
+    out.ink.twoStars = meter->lengthPencil * (1.0f - meter->oneStarPercent);
+  }
+  return out;
+}
+
+float LevelRun::GroundBelow(Vector2 from, float depth) const {
+  RaycastHit2D hit = Physics2D::Raycast(from, Vector2(0, -1), depth, LayerMask::Layer(GameLayers::MAP));
+  return hit ? hit.point.y : from.y - depth;
+}
+
 void LevelRun::Frame(const std::function<void()>& input) {
   Input::BeginFrame();
   if (input) input();
@@ -74,6 +141,12 @@ void LevelRun::Frame(const std::function<void()>& input) {
 
 void LevelRun::Frames(int count) {
   for (int i = 0; i < count; ++i) Frame();
+}
+
+float LevelRun::LineLength(const std::vector<Vector2>& points) {
+  float total = 0.0f;
+  for (size_t i = 1; i < points.size(); ++i) total += Vector2::Distance(points[i - 1], points[i]);
+  return total;
 }
 
 void LevelRun::DrawLine(const std::vector<Vector2>& points, float unitsPerSecond) {
@@ -112,12 +185,27 @@ LevelRun::Outcome LevelRun::Finish(float maxSeconds) {
 }
 
 bool LevelRun::Screenshot(float seconds, const std::filesystem::path& file, std::string& error) {
+  Image frame = Capture(seconds, error);
+  return !frame.empty() && frame.SavePng(file, error);
+}
+
+Image LevelRun::Capture(float seconds, std::string& error) {
   if (!renderer_) {
     error = "this run does not draw";
-    return false;
+    return {};
   }
   Frames(std::max(1, static_cast<int>(seconds / kFrame)));
-  return renderer_->Capture().SavePng(file, error);
+  return renderer_->Capture();
+}
+
+Vector2 LevelRun::WorldToPixel(Vector2 world) const {
+  Camera* camera = Camera::main();
+  if (!camera) return world;
+  // Screen points run from the top left; a frame may be drawn smaller than the screen.
+  float scale = renderer_ && camera->pixelWidth() > 0
+                    ? static_cast<float>(renderer_->width()) / static_cast<float>(camera->pixelWidth())
+                    : 1.0f;
+  return camera->WorldToScreenPoint(world).xy() * scale;
 }
 
 }  // namespace ink

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/Vector2.h"
+#include "engine/render/Image.h"
 #include "game/session/GameMode.h"
 
 namespace ink {
@@ -23,6 +24,27 @@ class LevelRun {
     int level = 1;
     GameMode mode = GameMode::NORMAL;
     std::filesystem::path file;  // a level file instead of a numbered level
+    // The level's resource path, or the file.
+    std::string name() const;
+  };
+  // The most ink a line may use, and the most that still earns three and two stars.
+  struct Ink {
+    float total = 0.0f;
+    float threeStars = 0.0f;
+    float twoStars = 0.0f;
+  };
+  // A body of the level, axis-aligned: its middle and half its size.
+  struct Box {
+    Vector2 centre;
+    Vector2 half;
+  };
+  // What a player sees before drawing, in world units.
+  struct Layout {
+    std::vector<Box> characters;
+    std::vector<Vector2> hives;
+    int bees = 0;  // of every hive
+    std::vector<Box> bodies;  // the level's moving bodies: stones, blocks, planks
+    Ink ink;
   };
   struct Outcome {
     bool loaded = false;
@@ -40,12 +62,23 @@ class LevelRun {
   LevelRun& operator=(const LevelRun&) = delete;
 
   bool loaded() const;
+  // The level as loaded, before any line; empty when it did not load.
+  Layout layout() const;
+  // The height of the first level ground under `from`, or `from.y - depth` when there is none.
+  float GroundBelow(Vector2 from, float depth = 20.0f) const;
   // Drags the pointer through the points (world units) at `unitsPerSecond`, then lifts it.
   void DrawLine(const std::vector<Vector2>& points, float unitsPerSecond = 12.0f);
   // Runs until the outcome is decided (or `maxSeconds` of play pass) and reports it.
   Outcome Finish(float maxSeconds = 9.0f);
   // Runs `seconds` more, then writes the frame (needs `draw`).
   bool Screenshot(float seconds, const std::filesystem::path& file, std::string& error);
+  // Runs `seconds` more, then the frame (needs `draw`; empty, with a message in `error`, without).
+  Image Capture(float seconds, std::string& error);
+  // Where a world point is on a captured frame, in pixels from its top left.
+  Vector2 WorldToPixel(Vector2 world) const;
+
+  // World units along a drag's points.
+  static float LineLength(const std::vector<Vector2>& points);
 
   // Loads the clips and skeletons and names the layers; once per process.
   static void PrepareProcess();

@@ -1,0 +1,131 @@
+#include "tools/leveltool/ChapterSheet.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/assets/Resources.h"
+#include "engine/render/Image.h"
+#include "game/session/GameConfig.h"
+#include "game/session/LevelPaths.h"
+#include "tools/levelrun/KeptScript.h"
+#include "tools/levelrun/LevelRun.h"
+
+namespace ink {
+
+namespace {
+constexpr int kColumns = 5;
+constexpr int kShrink = 2;  // each tile is the frame at half size
+constexpr int kGap = 8;
+constexpr float kLineRadius = 4.0f;  // pixels of the full frame
+const Color kBackground{0.12f, 0.12f, 0.14f, 1.0f};
+const Color kMissing{0.45f, 0.45f, 0.45f, 1.0f};
+const Color kLineColour{0.85f, 0.1f, 0.55f, 1.0f};
+
+void SetPixel(Image& image, int x, int y, Color c) {
+  if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) return;
+  uint8_t* p = image.bytes().data() + (static_cast<size_t>(y) * image.width() + x) * 4;
+  p[0] = static_cast<uint8_t>(std::lround(c.r * 255));
+  p[1] = static_cast<uint8_t>(std::lround(c.g * 255));
+  p[2] = static_cast<uint8_t>(std::lround(c.b * 255));
+  p[3] = 255;
+}
+
+// A round brush dragged along the points.
+void DrawLine(Image& image, const std::vector<Vector2>& pixels) {
+  for (size_t i = 1; i < pixels.size(); ++i) {
+    Vector2 a = pixels[i - 1], b = pixels[i];
+    int steps = std::max(1, static_cast<int>(Vector2::Distance(a, b)));
+    for (int s = 0; s <= steps; ++s) {
+      Vector2 at = Vector2::Lerp(a, b, static_cast<float>(s) / steps);
+      auto r = static_cast<int>(kLineRadius);
+      for (int dy = -r; dy <= r; ++dy) {
+        for (int dx = -r; dx <= r; ++dx) {
+          if (dx * dx + dy * dy <= r * r) SetPixel(image, static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy, kLineColour);
+        }
+      }
+    }
+  }
+}
+
+// `tile` shrunk by kShrink into `sheet` at (left, top), each pixel the mean of its block.
+void Place(Image& sheet, const Image& tile, int left, int top) {
+  for (int y = 0; y < tile.height() / kShrink; ++y) {
+    for (int x = 0; x < tile.width() / kShrink; ++x) {
+      float sum[4] = {0, 0, 0, 0};
+      for (int by = 0; by < kShrink; ++by) {
+        for (int bx = 0; bx < kShrink; ++bx) {
+          const uint8_t* p = tile.bytes().data() + (static_cast<size_t>(y * kShrink + by) * tile.width() + x * kShrink + bx) * 4;
+          for (int k = 0; k < 4; ++k) sum[k] += p[k];
+        }
+      }
+      float n = kShrink * kShrink * 255.0f;
+      SetPixel(sheet, left + x, top + y, {sum[0] / n, sum[1] / n, sum[2] / n, 1.0f});
+    }
+  }
+}
+
+void Fill(Image& sheet, int left, int top, int width, int height, Color c) {
+  for (int y = top; y < top + height; ++y) {
+    for (int x = left; x < left + width; ++x) SetPixel(sheet, x, y, c);
+  }
+}
+}  // namespace
+
+bool ChapterSheet::Write(GameMode mode, int chapter, const std::filesystem::path& file, std::string& notes,
+                         std::string& error) {
+  const int perChapter = GameConfig::LevelPerChapter;
+  Image sheet;
+  int tileW = 0, tileH = 0;
+  for (int i = 0; i < perChapter; ++i) {
+    int level = (chapter - 1) * perChapter + i + 1;
+    LevelRun::Target target{level, mode, {}};
+    Image frame;
+    if (Resources::Exists(LevelPaths::Level(level, mode))) {
+      LevelRun run(target, 1, true);
+      std::string why;
+      if (run.loaded()) frame = run.Capture(0.1f, why);
+      if (!frame.empty()) {
+        std::string missing;
+        auto kept = KeptScript::Read(KeptScript::For(target), missing);
+        if (kept) {
+          std::vector<Vector2> pixels;
+          for (Vector2 p : kept->points) pixels.push_back(run.WorldToPixel(p));
+          DrawLine(frame, pixels);
+        } else {
+          notes += fmt::format("{}: no kept line ({})\n", target.name(), missing);
+        }
+      } else {
+        notes += fmt::format("{}: not drawn{}\n", target.name(), why.empty() ? "" : ": " + why);
+      }
+    } else {
+      notes += fmt::format("{}: no such level\n", target.name());
+    }
+    if (sheet.empty() && !frame.empty()) {
+      tileW = frame.width() / kShrink;
+      tileH = frame.height() / kShrink;
+      int rows = (perChapter + kColumns - 1) / kColumns;
+      sheet = Image(kColumns * tileW + (kColumns + 1) * kGap, rows * tileH + (rows + 1) * kGap, kBackground);
+      // Tiles of levels before the first drawn one stay grey.
+      for (int j = 0; j < i; ++j) {
+        Fill(sheet, kGap + (j % kColumns) * (tileW + kGap), kGap + (j / kColumns) * (tileH + kGap), tileW, tileH, kMissing);
+      }
+    }
+    if (sheet.empty()) continue;
+    int left = kGap + (i % kColumns) * (tileW + kGap), top = kGap + (i / kColumns) * (tileH + kGap);
+    if (frame.empty()) {
+      Fill(sheet, left, top, tileW, tileH, kMissing);
+    } else {
+      Place(sheet, frame, left, top);
+    }
+  }
+  if (sheet.empty()) {
+    error = fmt::format("chapter {} has no level to draw", chapter);
+    return false;
+  }
+  sheet.MarkChanged();
+  return sheet.SavePng(file, error);
+}
+
+}  // namespace ink
