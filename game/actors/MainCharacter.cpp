@@ -4,9 +4,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/actors/MainCharacterVisual.h"
-#include "game/presentation/SoundManager.h"
+#include "game/common/SoundManager.h"
 #include "game/session/GameManager.h"
-#include "game/ui/UiController.h"
 
 namespace ink {
 
@@ -68,7 +67,7 @@ void MainCharacter::LieDown() {
 }
 
 void MainCharacter::Lose() {
-  if (UiController* screens = UiController::Instance()) screens->LoseShow();
+  eventLost.Raise();
 }
 
 void MainCharacter::BeeKick() {

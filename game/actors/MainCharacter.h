@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "game/level_objects/IDead.h"
@@ -44,6 +45,9 @@ class MainCharacter final : public Behaviour, public IDead {
   void DeadAction(DieReason die) override;
   // Marks the character dead, plays its death and the hurt sound, and lays its body down.
   void Dead();
+  // Raised by Lose: the play screen's clock hears it and ignores it once the outcome is settled.
+  static inline Event<> eventLost;
+
   // Reports the loss to the clock, which ignores reports once the outcome is settled.
   void Lose();
   // The reaction to the first sting.

@@ -8,12 +8,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/EventSystem.h"
+#include "game/common/SoundManager.h"
 #include "game/drawing/LineDraw.h"
-#include "game/presentation/SoundManager.h"
 #include "game/session/GameManager.h"
 #include "game/session/LevelManager.h"
 #include "game/session/PoolingSystem.h"
-#include "game/ui/UiController.h"
 
 namespace ink {
 
@@ -127,7 +126,7 @@ void Drawer::Drawing(Vector2 mPos) {
   }
   currentLength += line->AddPoint(mPos);
   // The meter may end the stroke inside this call when the ink is gone.
-  if (UiController* ui = UiController::Instance()) ui->UpdateLengthPencil(currentLength);
+  eventInkUsed.Raise(currentLength);
   lastTouchPos = mPos;
 }
 
@@ -147,7 +146,7 @@ void Drawer::EndDraw(Vector2) {
       line->gameObject().SetActive(false);
       currentLine.reset();
       currentLength = 0.0f;
-      if (UiController* ui = UiController::Instance()) ui->UpdateLengthPencil(currentLength);
+      eventInkUsed.Raise(currentLength);
     }
   }
   LineRenderer* wrong = currentLintWrong.get();

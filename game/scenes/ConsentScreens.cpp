@@ -3,8 +3,8 @@
 #include "engine/core/Scene.h"
 #include "game/scenes/UiKit.h"
 #include "game/services/AppTrackingListenner.h"
-#include "game/services/IOSTrackingPanel.h"
-#include "game/services/IOSTrackingReminderPanel.h"
+#include "game/ui/IOSTrackingPanel.h"
+#include "game/ui/IOSTrackingReminderPanel.h"
 
 namespace ink {
 

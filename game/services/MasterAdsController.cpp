@@ -11,8 +11,8 @@
 #include "game/services/FireBaseManager.h"
 #include "game/services/IAdsController.h"
 #include "game/services/MasterControl.h"
+#include "game/session/GameManager.h"
 #include "game/session/LoadingScene.h"
-#include "game/session/MessagePool.h"
 
 namespace ink {
 
@@ -21,10 +21,13 @@ void MasterAdsController::Awake() {
   pauseListener_ = Application::AddPauseListener([self = Ref<MasterAdsController>(this)](bool paused) {
     if (MasterAdsController* ads = self.get()) ads->OnApplicationPause(paused);
   });
+  // Levels started since the last interstitial pace the next one.
+  levelListener_ = GameManager::eventNewLevelStarted.Subscribe([] { ++countGame; });
 }
 
 void MasterAdsController::OnDestroy() {
   Application::RemoveListener(pauseListener_);
+  GameManager::eventNewLevelStarted.Unsubscribe(levelListener_);
   Singleton::OnDestroy();
 }
 
@@ -156,7 +159,7 @@ void MasterAdsController::UpdateReward(float dt) {
   if (rewardedAdWaitTime <= REWARD_WAIT) return;
   showReward = false;
   rewardedAdWaitTime = 0.0f;
-  if (auto* messages = MessagePool::Instance()) messages->RequestMessage(NOT_AVAILABLE, {});
+  eventNotice.Raise(NOT_AVAILABLE);
   if (MasterControl* facade = masterControl.get()) facade->CheckInternet();
   OnFail();
 }

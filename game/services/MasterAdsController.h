@@ -1,7 +1,9 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Singleton.h"
 #include "game/services/AdRules.h"
 
@@ -30,6 +32,9 @@ class MasterAdsController final : public Singleton<MasterAdsController> {
   static constexpr const char* TIME_QUIT_KEY = "TimeQuit";
   static constexpr const char* COUNT_GAME_KEY = "CountGameToShowAds";
   static constexpr const char* NOT_AVAILABLE = "Not Available\nTry Again Later Or Check Your Connection";
+
+  // A short notice for the player (a rewarded ad that never came); the message popups show it.
+  static inline Event<const std::string&> eventNotice;
 
   // Levels started (replays aside) since the last interstitial.
   static inline int countGame = 0;
@@ -118,6 +123,7 @@ class MasterAdsController final : public Singleton<MasterAdsController> {
   void UpdateReward(float dt);
 
   int pauseListener_ = -1;
+  int levelListener_ = 0;
 };
 
 }  // namespace ink

@@ -1,7 +1,6 @@
 #include "game/ui/ScreenAds.h"
 
 #include "engine/core/Log.h"
-#include "game/services/AppTrackingListenner.h"
 #include "game/services/FireBaseManager.h"
 #include "game/services/MasterControl.h"
 
@@ -21,10 +20,6 @@ void ScreenAds::ShowRewarded(std::function<void(bool)> onResult) {
   });
 }
 
-void ScreenAds::ShowInterstitialOrConsent() {
-  MasterControl* ads = MasterControl::Instance();
-  if (ads && ads->ShowInterstitialAd()) return;
-  if (auto* tracking = AppTrackingListenner::Instance()) tracking->ShowPopUp();
-}
+void ScreenAds::ShowInterstitialOrConsent() { MasterControl::ShowInterstitialOrConsent(); }
 
 }  // namespace ink

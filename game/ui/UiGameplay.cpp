@@ -7,8 +7,8 @@
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
+#include "game/common/SoundManager.h"
 #include "game/drawing/PencilEnergyUi.h"
-#include "game/presentation/SoundManager.h"
 #include "game/progress/SLSystem.h"
 #include "game/services/FireBaseManager.h"
 #include "game/session/GameConfig.h"
@@ -33,6 +33,10 @@ UiGameplay* UiGameplay::Instance() { return instance.get(); }
 void UiGameplay::Awake() {
   UiPanel::Awake();
   instance = this;
+  GameManager::inkStarsOnScreen = [] {
+    UiGameplay* hud = Instance();
+    return hud ? hud->GetStarCurrent() : 3;
+  };
 }
 
 void UiGameplay::OnDestroy() {

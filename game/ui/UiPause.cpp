@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/WaitFor.h"
 #include "engine/ui/UiTweens.h"
-#include "game/presentation/SoundManager.h"
+#include "game/common/SoundManager.h"
 #include "game/session/GameManager.h"
 #include "game/ui/SettingsComponent.h"
 #include "game/ui/UiController.h"

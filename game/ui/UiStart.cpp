@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/ComponentRegistry.h"
-#include "game/presentation/SoundManager.h"
+#include "game/common/SoundManager.h"
 #include "game/progress/SLSystem.h"
 #include "game/session/GameConfig.h"
 #include "game/session/GameManager.h"

@@ -5,7 +5,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
-#include "game/presentation/SoundManager.h"
+#include "game/common/SoundManager.h"
 #include "game/progress/SLSystem.h"
 #include "game/session/GameManager.h"
 #include "game/ui/SettingsComponent.h"

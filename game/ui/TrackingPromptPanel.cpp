@@ -1,4 +1,4 @@
-#include "game/services/TrackingPromptPanel.h"
+#include "game/ui/TrackingPromptPanel.h"
 
 #include "engine/core/Log.h"
 #include "game/services/AppTrackingListenner.h"

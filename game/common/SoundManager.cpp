@@ -1,4 +1,4 @@
-#include "game/presentation/SoundManager.h"
+#include "game/common/SoundManager.h"
 
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/ComponentRegistry.h"

@@ -1,4 +1,4 @@
-#include "game/services/IOSTrackingReminderPanel.h"
+#include "game/ui/IOSTrackingReminderPanel.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"

@@ -1,4 +1,4 @@
-#include "game/services/IOSTrackingPanel.h"
+#include "game/ui/IOSTrackingPanel.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "game/services/AppTrackingListenner.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/services/PanelAbstract.h"
+#include "game/ui/PanelAbstract.h"
 
 namespace ink {
 
