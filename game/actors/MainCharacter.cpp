@@ -36,7 +36,7 @@ void MainCharacter::Active() {
   if (Rigidbody2D* body = myRb.get()) body->SetBodyType(RigidbodyType2D::Dynamic);
 }
 
-void MainCharacter::DeActive() {
+void MainCharacter::Deactivate() {
   if (Rigidbody2D* body = myRb.get()) {
     body->SetBodyType(RigidbodyType2D::Kinematic);
     body->SetVelocity(Vector2::zero());
@@ -71,20 +71,20 @@ void MainCharacter::Lose() {
 }
 
 void MainCharacter::BeeKick() {
-  if (isRunBeeKickAnim || isDead || isRunBeeHurtedAnim) return;
+  if (isRunBeeKickAnim || isDead || isRunBeeHurtAnim) return;
   isRunBeeKickAnim = true;
   if (MainCharacterVisual* visual = visualCharacter.get()) visual->BeeKickAnim();
 }
 
-void MainCharacter::BeeHurted() {
-  if (isRunBeeHurtedAnim || isDead) return;
-  isRunBeeHurtedAnim = true;
-  if (MainCharacterVisual* visual = visualCharacter.get()) visual->BeeHurted();
+void MainCharacter::BeeHurt() {
+  if (isRunBeeHurtAnim || isDead) return;
+  isRunBeeHurtAnim = true;
+  if (MainCharacterVisual* visual = visualCharacter.get()) visual->BeeHurt();
   PlayHurtSound();
 }
 
 void MainCharacter::Scare() {
-  if (isRunScareAnim || isDead || isRunBeeHurtedAnim || isRunBeeKickAnim) return;
+  if (isRunScareAnim || isDead || isRunBeeHurtAnim || isRunBeeKickAnim) return;
   isRunScareAnim = true;
   if (MainCharacterVisual* visual = visualCharacter.get()) visual->ScareAnim();
 }
@@ -96,7 +96,7 @@ void MainCharacter::Win() {
 }
 
 void MainCharacter::Idle() {
-  if (isDead || isRunBeeHurtedAnim || isRunBeeKickAnim) return;
+  if (isDead || isRunBeeHurtAnim || isRunBeeKickAnim) return;
   isRunScareAnim = false;
   if (MainCharacterVisual* visual = visualCharacter.get()) visual->IdleAnim();
 }

@@ -31,7 +31,7 @@ class MainCharacter final : public Behaviour, public IDead {
   Vector2 deadBodyOffset;
   bool isDead = false;  // stings alone never set it
   bool isRunScareAnim = false;
-  bool isRunBeeHurtedAnim = false;
+  bool isRunBeeHurtAnim = false;
   bool isRunWinAnim = false;
   bool isRunDeathAnim = false;
   bool isRunBeeKickAnim = false;
@@ -39,7 +39,7 @@ class MainCharacter final : public Behaviour, public IDead {
   // Play starts: the body falls and is pushed.
   void Active();
   // Play ended: the body stops where it is.
-  void DeActive();
+  void Deactivate();
   // A hazard kills the character: it dies, the death is logged while the level is still in
   // play, and the level is lost. A dead character is told again without effect.
   void DeadAction(DieReason die) override;
@@ -53,7 +53,7 @@ class MainCharacter final : public Behaviour, public IDead {
   // The reaction to the first sting.
   void BeeKick();
   // The hurt loop of later stings, with its sound.
-  void BeeHurted();
+  void BeeHurt();
   void Scare();
   // The victory dance of a survivor.
   void Win();

@@ -41,7 +41,7 @@ void MainDeathArea::Sting(MainCharacter& character) {
     character.BeeKick();
     LogDeath(DieReason::Bee);
   } else if (counting >= ActorTuning::HURT_FROM_STING) {
-    character.BeeHurted();
+    character.BeeHurt();
   }
   character.Lose();
 }

@@ -18,7 +18,7 @@ namespace ink {
 
 void Drawer::Reflect(FieldVisitor& v) {
   v.Field("distancePerPoint", distancePerPoint);
-  v.Field("currentLintWrong", currentLintWrong);
+  v.Field("currentLineWrong", currentLineWrong);
   v.Field("cam", cam);
   v.Field("obstacleMask", obstacleMask);
 }
@@ -30,7 +30,7 @@ void Drawer::Start() {
 void Drawer::Init() {
   if (LineDraw* line = currentLine.get()) line->gameObject().SetActive(false);
   currentLine.reset();
-  if (LineRenderer* wrong = currentLintWrong.get()) {
+  if (LineRenderer* wrong = currentLineWrong.get()) {
     wrong->SetPositionCount(0);
     wrong->gameObject().SetActive(false);
   }
@@ -92,7 +92,7 @@ bool Drawer::IsBlocked(Vector2 from, Vector2 to) const {
 }
 
 void Drawer::ShowBlocked(Vector2 last, Vector2 mPos) {
-  LineRenderer* wrong = currentLintWrong.get();
+  LineRenderer* wrong = currentLineWrong.get();
   if (!wrong) return;
   if (!wrong->gameObject().activeSelf()) {
     wrong->gameObject().SetActive(true);
@@ -115,7 +115,7 @@ void Drawer::Drawing(Vector2 mPos) {
     ShowBlocked(last, mPos);
     return;
   }
-  if (LineRenderer* wrong = currentLintWrong.get()) wrong->gameObject().SetActive(false);
+  if (LineRenderer* wrong = currentLineWrong.get()) wrong->gameObject().SetActive(false);
   if (!line->gameObject().activeSelf()) line->gameObject().SetActive(true);
   if (SoundManager* sound = SoundManager::Instance()) {
     if ((mPos - lastTouchPos).sqrMagnitude() < kStillSqrDistance) {
@@ -149,7 +149,7 @@ void Drawer::EndDraw(Vector2) {
       eventInkUsed.Raise(currentLength);
     }
   }
-  LineRenderer* wrong = currentLintWrong.get();
+  LineRenderer* wrong = currentLineWrong.get();
   if (wrong && wrong->gameObject().activeSelf()) wrong->gameObject().SetActive(false);
 }
 

@@ -29,7 +29,7 @@ class Drawer final : public Singleton<Drawer> {
   float distancePerPoint = 0.1f;
   Ref<LineDraw> currentLine;
   // The blocked-stroke indicator: a straight line from the stroke's end to the finger. Optional.
-  Ref<LineRenderer> currentLintWrong;
+  Ref<LineRenderer> currentLineWrong;
   // The scene's main camera when not set.
   Ref<Camera> cam;
   bool isFinished = false;

@@ -125,7 +125,7 @@ void BuildPen(Scene& scene) {
   wrong.SetActive(false);
   auto& drawer = scene.CreateGameObject("Drawer").AddComponent<Drawer>();
   drawer.obstacleMask = LayerMask::FromNames({"Map", "Object", "Character"});
-  drawer.currentLintWrong = &indicator;
+  drawer.currentLineWrong = &indicator;
 }
 
 void BuildScreens(Scene& scene) {

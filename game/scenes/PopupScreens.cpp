@@ -119,7 +119,7 @@ UiPause& PopupScreens::BuildPause(RectTransform& canvas) {
   auto row = [&](const char* name, float y, float height) -> RectTransform& {
     RectTransform& slot = UiKit::Place(root, name, {0, y}, {1080, height});
     RectTransform& content = UiKit::Place(slot, "Row", {0, 0}, {1080, height});
-    pause.childs.emplace_back(&content);
+    pause.children.emplace_back(&content);
     return content;
   };
   Title(row("TitleRow", 520, 160), "PAUSED", {0, 0}, Palette::Blue());

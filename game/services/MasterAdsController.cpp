@@ -45,7 +45,7 @@ void MasterAdsController::Init() {
     if (previous) previous->SetNext(adapter);
     adsControllers.emplace_back(adapter);
     adapter->Init(*this, [self = Ref<MasterAdsController>(this)] {
-      if (MasterAdsController* ads = self.get()) ads->OnInitComnpleted();
+      if (MasterAdsController* ads = self.get()) ads->OnInitCompleted();
     });
     previous = adapter;
   }
@@ -55,7 +55,7 @@ void MasterAdsController::Init() {
   isInitialized = true;
 }
 
-void MasterAdsController::OnInitComnpleted() {
+void MasterAdsController::OnInitCompleted() {
   isInit = true;
   isOpenAd = SLSystem::GetGameOpenCount() > 1;
   if (isOpenAd) {
@@ -224,7 +224,7 @@ bool MasterAdsController::ShowBanner() {
   return true;
 }
 
-bool MasterAdsController::ShowBannerImediately() {
+bool MasterAdsController::ShowBannerImmediately() {
   if (AdsOff()) return false;
   if (IAdsController* banner = currentLoadedBannerCtr.get(); banner && banner->ShowBanner()) {
     showBanner = false;

@@ -73,7 +73,7 @@ class MasterAdsController final : public Singleton<MasterAdsController> {
   // Starts the adapters below, counts one opening of the game and reads the pacing. Once.
   void Init();
   // An adapter's SDKs are ready.
-  void OnInitComnpleted();
+  void OnInitCompleted();
   // Reads the pacing lists from the saved keys again (after the remote configuration wrote them).
   void LoadRule() { rules.LoadRule(); }
 
@@ -93,7 +93,7 @@ class MasterAdsController final : public Singleton<MasterAdsController> {
   // Asks for the banner; it shows once loaded, checked at growing intervals.
   bool ShowBanner();
   // Shows the banner now when one is loaded; else asks for it as ShowBanner does.
-  bool ShowBannerImediately();
+  bool ShowBannerImmediately();
   void HideBanner();
 
   // Loads through the first adapter.

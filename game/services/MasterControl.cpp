@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/sdk/Sdk.h"
 #include "game/progress/SLSystem.h"
-#include "game/services/AppTrackingListenner.h"
+#include "game/services/AppTrackingListener.h"
 #include "game/services/MasterAdsController.h"
 #include "game/session/GameManager.h"
 
@@ -72,7 +72,7 @@ bool MasterControl::ShowInterstitialAd() {
 void MasterControl::ShowInterstitialOrConsent() {
   MasterControl* ads = Instance();
   if (ads && ads->ShowInterstitialAd()) return;
-  if (auto* tracking = AppTrackingListenner::Instance()) tracking->ShowPopUp();
+  if (auto* tracking = AppTrackingListener::Instance()) tracking->ShowPopUp();
 }
 
 void MasterControl::OnRewardedAd() {

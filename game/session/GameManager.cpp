@@ -217,7 +217,7 @@ void GameManager::EndGame() {
   }
   if (LevelManager* level = current.get()) {
     level->EndGame();
-    level->DeActiveMainCharacter();
+    level->DeactivateMainCharacter();
     level->StopBeesMovement();
   }
 }
@@ -261,7 +261,7 @@ void GameManager::LoseGame() {
   StartCoroutine(WaitForAction(kLoseScreenDelay, [this] {
     eventAdBreak.Raise();
     if (LevelManager* level = current.get()) {
-      level->DeActiveMainCharacter();
+      level->DeactivateMainCharacter();
       level->StopBeesMovement();
     }
     if (auto* sound = SoundManager::Instance()) {

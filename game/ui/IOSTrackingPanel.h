@@ -15,7 +15,7 @@ class IOSTrackingPanel final : public TrackingPromptPanel {
 
   void SetUp();
   // The accept button: on to the platform's prompt.
-  void ShowDiaglog();
+  void ShowDialog();
 
  protected:
   void Start() override;

@@ -1,19 +1,19 @@
 #include "game/ui/TrackingPromptPanel.h"
 
 #include "engine/core/Log.h"
-#include "game/services/AppTrackingListenner.h"
+#include "game/services/AppTrackingListener.h"
 
 namespace ink {
 
 void TrackingPromptPanel::Open() {
-  isSettingsOpenned = false;
+  isSettingsOpened = false;
   Show();
 }
 
 void TrackingPromptPanel::OnApplicationFocus(bool focus) {
   Log::Info("{} {}", focusLog_, focus ? "True" : "False");
-  if (!isSettingsOpenned || !focus) return;
-  if (auto* tracking = AppTrackingListenner::Instance()) tracking->LogConsentAnswer();
+  if (!isSettingsOpened || !focus) return;
+  if (auto* tracking = AppTrackingListener::Instance()) tracking->LogConsentAnswer();
   Hide();
 }
 

@@ -10,10 +10,10 @@ namespace ink {
 class TrackingPromptPanel : public PanelAbstract {
  public:
   // The player was sent away; their answer is logged when the app is back.
-  bool isSettingsOpenned = false;
+  bool isSettingsOpened = false;
 
   void ClosePanel() { Close(); }
-  void Deactive() { Hide(); }
+  void Deactivate() { Hide(); }
 
  protected:
   // `focusLog` names the panel's focus check in the log.

@@ -44,7 +44,7 @@ void UiGameplay::OnDestroy() {
 }
 
 void UiGameplay::Init(int pLevel, float lengthDraw) {
-  if (PencilEnergyUi* meter = engeryUi.get()) meter->Init(lengthDraw);
+  if (PencilEnergyUi* meter = energyUi.get()) meter->Init(lengthDraw);
   if (ui::Text* text = levelText.get()) text->SetText("LEVEL " + std::to_string(pLevel));
   if (TimerClockEndGame* clock = clockEndGame.get()) clock->gameObject().SetActive(false);
   isStarted = false;
@@ -73,15 +73,15 @@ void UiGameplay::LoseShow() {
 }
 
 void UiGameplay::UpdateEnergyPencil(float length) {
-  if (PencilEnergyUi* meter = engeryUi.get()) meter->UpdateEnergy(length);
+  if (PencilEnergyUi* meter = energyUi.get()) meter->UpdateEnergy(length);
 }
 
 void UiGameplay::SetupThreeStarLength(float threeStarLength, int percentThreeStarLength) {
-  if (PencilEnergyUi* meter = engeryUi.get()) meter->SetupThreeStarLength(threeStarLength, percentThreeStarLength);
+  if (PencilEnergyUi* meter = energyUi.get()) meter->SetupThreeStarLength(threeStarLength, percentThreeStarLength);
 }
 
 int UiGameplay::GetStarCurrent() const {
-  PencilEnergyUi* meter = engeryUi.get();
+  PencilEnergyUi* meter = energyUi.get();
   return meter ? meter->GetStarCurrent() : 3;
 }
 

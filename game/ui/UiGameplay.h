@@ -18,7 +18,7 @@ class UiGameplay final : public UiPanel {
  public:
   static constexpr int kClockSeconds = 6;
 
-  Ref<PencilEnergyUi> engeryUi;
+  Ref<PencilEnergyUi> energyUi;
   Ref<TimerClockEndGame> clockEndGame;
   Ref<ui::Text> levelText;
   Ref<ui::Button> skipBtn;

@@ -59,7 +59,7 @@ class ActorScene : public GameFixture {
   }
   // The animation a character plays on its first track; empty when none.
   static std::string Playing(const MainCharacter& character) {
-    SkeletonAnimation* skeleton = character.visualCharacter->mainSkelete.get();
+    SkeletonAnimation* skeleton = character.visualCharacter->mainSkeleton.get();
     TrackEntry* entry = skeleton && skeleton->state() ? skeleton->state()->GetCurrent(0) : nullptr;
     return entry ? entry->animation().name() : "";
   }
@@ -122,7 +122,7 @@ class ActorScene : public GameFixture {
 
   MainCharacter& Character(int i = 0) { return *game->current->mainCharacter.at(static_cast<size_t>(i)); }
   EnemiesSpawn& Hive(int i = 0) { return *game->current->enemiesHomes.at(static_cast<size_t>(i)); }
-  EnemyMovement& Bee(int i, int hive = 0) { return *Hive(hive).listEnemies.at(static_cast<size_t>(i))->enemyMovemnt; }
+  EnemyMovement& Bee(int i, int hive = 0) { return *Hive(hive).listEnemies.at(static_cast<size_t>(i))->enemyMovement; }
   // The clips the gameplay channel sounds now.
   std::vector<std::string> GameplayClips() const {
     std::vector<std::string> clips;

@@ -41,7 +41,7 @@ class WinFlowTest : public test::ScreensFixture {
   void WinWith(int stars) {
     game().StartGame();
     hub().gameplayUi->clockEndGame->StopTimer();
-    PencilEnergyUi& meter = *hub().gameplayUi->engeryUi;
+    PencilEnergyUi& meter = *hub().gameplayUi->energyUi;
     const float left = (static_cast<float>(stars) - 0.5f) * meter.oneStarPercent;
     meter.UpdateEnergy(meter.lengthPencil * (1.0f - left));
     game().OnClockEnd();
