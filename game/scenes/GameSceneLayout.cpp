@@ -64,7 +64,6 @@ void BuildSound(Scene& scene) {
   auto& sound = o.AddComponent<SoundManager>();
   sound.bgmMusic = Channel(o, "bgmMusic", nullptr, true);
   sound.sfxGameplay = Channel(o, "sfxGameplay", nullptr, false);
-  sound.sfxPopup = Channel(o, "sfxPopup", nullptr, false);
   sound.sfxWinLose = Channel(o, "sfxWinLose", nullptr, false);
   sound.sfxBugSound = Channel(o, "sfxBugSound", "bee_buzz", true);
   sound.sfxOther = Channel(o, "sfxOther", nullptr, false);

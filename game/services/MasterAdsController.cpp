@@ -86,7 +86,6 @@ void MasterAdsController::Update() {
     else ShowBanner();
     isInit = false;
   }
-  if (interstitialTimer > 0.0f) interstitialTimer -= dt;
   UpdateBanner(dt);
   UpdateOpenAd(dt);
   UpdateInterstitial();
@@ -259,7 +258,6 @@ void MasterAdsController::LoadRewardedVideo() {
   IAdsController* first = FirstAdapter();
   if (currentLoadedRewardCtr || !first) return;
   Log::Info("LOAD REWARD MAC");
-  currentNetworkForReward = 0;
   first->LoadRewardedVideo();
 }
 

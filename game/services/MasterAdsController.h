@@ -41,8 +41,6 @@ class MasterAdsController final : public Singleton<MasterAdsController> {
 
   Ref<MasterControl> masterControl;
   std::vector<Ref<IAdsController>> adsControllers;
-  // Counted down each frame; nothing in the game sets or reads it.
-  float interstitialTimer = 0.0f;
   float timeDelayBanner = FIRST_BANNER_DELAY;
   // The adapter holding a loaded ad of each kind, set by the adapter, forgotten once shown.
   Ref<IAdsController> currentLoadedBannerCtr;
@@ -63,7 +61,6 @@ class MasterAdsController final : public Singleton<MasterAdsController> {
   bool showInterstitialSuccess = false;
   bool notShowInterstitialSuccess = false;
   ScreenViewDevice currentScreenView = ScreenViewDevice::InGame;
-  int currentNetworkForReward = 0;
   AdRules rules;
   // A rewarded ad was shown since the last interstitial: the next one waits longer.
   bool isReward = false;

@@ -315,10 +315,7 @@ void GameManager::LogEventDie(DieReason reason) {
   LogAnalytics(fmt::format("Level_Die_{}", ToInt(gameMode) + 1), {{"pLEVEL", pLevelCurrent}, {"pDIE", static_cast<int>(reason)}});
 }
 
-GridGraph* GameManager::Graph() const {
-  if (GridGraph* graph = astarPath.get()) return graph;
-  return GridGraph::active();
-}
+GridGraph* GameManager::Graph() const { return GridGraph::active(); }
 
 void GameManager::RescanGraph() {
   if (GridGraph* graph = Graph()) graph->Scan();

@@ -37,8 +37,6 @@ class GameManager final : public Singleton<GameManager> {
   DataLevelSO dataLevel;
   Ref<LevelManager> current;
   STATE state = STATE::INGAME;
-  // The bees' path graph; the scene's active one when not set.
-  Ref<GridGraph> astarPath;
   int pLevelCurrent = 1;
   bool isStartedGame = false;
   // Designers' mode: play the level file placed in the scene instead of loading one by number.
@@ -124,7 +122,7 @@ class GameManager final : public Singleton<GameManager> {
   int AssetNumberFor(int pLevel) const;
   // The three-star length the ink meter gets for the level just loaded.
   float ThreeStarLengthFor(int pLevel) const;
-  // The bees' path graph: the one set on the session, else the scene's; null without one.
+  // The bees' path graph: the scene's active one; null without one.
   GridGraph* Graph() const;
   // Rescans the path graph; whether it is being rescanned now.
   void RescanGraph();

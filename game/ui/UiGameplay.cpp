@@ -48,7 +48,6 @@ void UiGameplay::Init(int pLevel, float lengthDraw) {
   if (ui::Text* text = levelText.get()) text->SetText("LEVEL " + std::to_string(pLevel));
   if (TimerClockEndGame* clock = clockEndGame.get()) clock->gameObject().SetActive(false);
   isStarted = false;
-  timePlay = 0.0f;
   SetInteractable(hintBtn, true);
   SetInteractable(skipBtn, true);
   GameManager* game = GameManager::Instance();

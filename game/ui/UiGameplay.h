@@ -23,7 +23,6 @@ class UiGameplay final : public UiPanel {
   Ref<ui::Text> levelText;
   Ref<ui::Button> skipBtn;
   Ref<ui::Button> hintBtn;
-  float timePlay = 0.0f;
   bool isStarted = false;
 
   static UiGameplay* Instance();
