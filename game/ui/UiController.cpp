@@ -329,7 +329,7 @@ void UiController::ShowPopupUnlockModeHalloween(int pCoin, int pLevel, int coinC
 void UiController::JoinHalloweenMode() {
   GameManager* game = GameManager::Instance();
   if (!game) return;
-  game->gameMode = GameMode::HALLOWEEN;
+  game->SetGameMode(GameMode::HALLOWEEN);
   // Saves a win in progress, empties the stack and shows the play screen.
   game->ClearGameToJoinOtherMode();
   if (auto* sound = SoundManager::Instance()) sound->Click();

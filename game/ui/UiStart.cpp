@@ -39,7 +39,7 @@ void UiStart::PlayOnClicked() {
   gameObject().SetActive(false);
   if (auto* screens = UiController::Instance()) screens->ShowGameplay();
   // Home always plays the normal mode, whichever mode was played last.
-  game->gameMode = GameMode::NORMAL;
+  game->SetGameMode(GameMode::NORMAL);
   game->LoadLevel(SLSystem::pLevel(), true, false);
 }
 
