@@ -200,7 +200,7 @@ void GameManager::OnClockEnd() {
   }
   state = STATE::ENDGAME;
   int star = GetStarCurrent();
-  SavePassedLevel(star, WinSettlement::For(star, SLSystem::GetStarInLevel(pLevelCurrent, gameMode)).coinClaim);
+  SavePassedLevel(star, ClaimFor(gameMode, pLevelCurrent, star));
   SoundManager::updateSoundEvent.Raise(false);
   if (LevelManager* level = current.get()) level->SetWinGame();
   EndGame();
@@ -233,6 +233,16 @@ void GameManager::SavePassedLevel(int star, int coinClaim) {
   lastStar_ = star;
   lastCoinClaim_ = coinClaim;
   SLSystem::SaveWin(gameMode, pLevelCurrent, lastStar_, lastCoinClaim_, !levelEditor);
+}
+
+int GameManager::ClaimFor(GameMode mode, int pLevel, int star) {
+  return WinSettlement::For(star, SLSystem::GetStarInLevel(pLevel, mode)).coinClaim;
+}
+
+int GameManager::CollectThreeStars(GameMode mode, int pLevel) {
+  int extra = ClaimFor(mode, pLevel, 3);
+  SLSystem::SaveWin(mode, pLevel, 3, extra, false);
+  return extra;
 }
 
 void GameManager::SkipLevel() {

@@ -111,6 +111,10 @@ class GameManager final : public Singleton<GameManager> {
   void LogEventDie(DieReason reason);
   // The stars the ink left is worth now, 1 to 3.
   int GetStarCurrent() const;
+  // The three-star offer collected after a win of `pLevel` in `mode`: the level's stars rise to
+  // three and it pays what they are worth beyond the saved ones (returned), in one save; the
+  // reached level stays.
+  static int CollectThreeStars(GameMode mode, int pLevel);
   // A number as the analytics names write it: three digits.
   static std::string ThreeDigits(int n);
   // What the last win saved and paid, for the win screens.
@@ -149,6 +153,8 @@ class GameManager final : public Singleton<GameManager> {
   // Saves a passed level whole, the moment it is decided: the reached level moves on (outside
   // designers' mode), the stars rise, the coins are paid; what was saved is kept for the screens.
   void SavePassedLevel(int star, int coinClaim);
+  // What `star` stars of `pLevel` pay now, after the saved ones.
+  static int ClaimFor(GameMode mode, int pLevel, int star);
   static void LogAnalytics(const std::string& name, const AnalyticsService::Params& params = {});
   void SettleWin();
   void DestroyCurrentLevel();

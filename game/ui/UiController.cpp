@@ -13,7 +13,6 @@
 #include "game/drawing/PencilEnergyUi.h"
 #include "game/progress/SLSystem.h"
 #include "game/session/GameManager.h"
-#include "game/session/WinSettlement.h"
 #include "game/ui/MessagePool.h"
 #include "game/ui/RateMessage.h"
 #include "game/ui/ScreenAds.h"
@@ -252,8 +251,7 @@ void UiController::OfferThreeStars(int pCoin, int pLevel, int coinClaim, int sta
   offer->Init(
       star,
       [=] {
-        int extra = WinSettlement::For(3, SLSystem::GetStarInLevel(pLevel, mode())).coinClaim;
-        SLSystem::SaveWin(mode(), pLevel, 3, extra, false);
+        int extra = GameManager::CollectThreeStars(mode(), pLevel);
         if (self) {
           self->AfterOffer(pCoin, pLevel, SLSystem::CoinSum(coinClaim, extra), 3, isSkip, isShowPopupUnlock,
                            isShowWinNow);
