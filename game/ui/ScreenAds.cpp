@@ -20,6 +20,4 @@ void ScreenAds::ShowRewarded(std::function<void(bool)> onResult) {
   });
 }
 
-void ScreenAds::ShowInterstitialOrConsent() { MasterControl::ShowInterstitialOrConsent(); }
-
 }  // namespace ink

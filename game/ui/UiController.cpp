@@ -12,10 +12,10 @@
 #include "game/drawing/Drawer.h"
 #include "game/drawing/PencilEnergyUi.h"
 #include "game/progress/SLSystem.h"
+#include "game/services/MasterControl.h"
 #include "game/session/GameManager.h"
 #include "game/ui/MessagePool.h"
 #include "game/ui/RateMessage.h"
-#include "game/ui/ScreenAds.h"
 #include "game/ui/UiCollectThreeStars.h"
 #include "game/ui/UiGameplay.h"
 #include "game/ui/UiLose.h"
@@ -119,7 +119,7 @@ void UiController::ShowHome() {
 void UiController::GoHome(bool askInterstitial) {
   if (GameManager* game = GameManager::Instance()) game->ClearGame();
   if (auto* panels = UiPanelController::Instance()) panels->ClearPanel();
-  if (askInterstitial) ScreenAds::ShowInterstitialOrConsent();
+  if (askInterstitial) MasterControl::ShowInterstitialOrConsent();
   if (auto* screens = Instance()) screens->ShowHome();
 }
 

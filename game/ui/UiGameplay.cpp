@@ -11,6 +11,7 @@
 #include "game/drawing/PencilEnergyUi.h"
 #include "game/progress/SLSystem.h"
 #include "game/services/FireBaseManager.h"
+#include "game/services/MasterControl.h"
 #include "game/session/GameConfig.h"
 #include "game/session/GameManager.h"
 #include "game/session/TimerClockEndGame.h"
@@ -128,7 +129,7 @@ void UiGameplay::ReplayOnClicked() {
   Log::Info("Replay Clicked");
   if (auto* sound = SoundManager::Instance()) sound->Click();
   game->Replay();
-  ScreenAds::ShowInterstitialOrConsent();
+  MasterControl::ShowInterstitialOrConsent();
 }
 
 void UiGameplay::HintOnClicked() {

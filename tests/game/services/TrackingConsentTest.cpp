@@ -5,9 +5,9 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/services/AppTrackingListener.h"
 #include "game/services/FireBaseManager.h"
+#include "game/services/MasterControl.h"
 #include "game/ui/IOSTrackingPanel.h"
 #include "game/ui/IOSTrackingReminderPanel.h"
-#include "game/ui/ScreenAds.h"
 #include "tests/game/GameFixture.h"
 #include "tests/game/ui/ScreensFixture.h"
 
@@ -97,7 +97,7 @@ TEST_F(GameSceneConsentTest, TheGameSceneWiresTheListenerToItsPanelsAndAHomeWith
   ASSERT_NE(listener, nullptr);
   ASSERT_TRUE(listener->iosTrackingPanel);
   ASSERT_TRUE(listener->iosReminderPanel);
-  ScreenAds::ShowInterstitialOrConsent();  // level 1: no interstitial, so the prompt is asked for
+  MasterControl::ShowInterstitialOrConsent();  // level 1: no interstitial, so the prompt is asked for
   StepSeconds(1.0f);
   EXPECT_FALSE(test::Shown(*listener->iosTrackingPanel));
   EXPECT_FALSE(test::Shown(*listener->iosReminderPanel));
