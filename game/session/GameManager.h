@@ -75,8 +75,9 @@ class GameManager final : public Singleton<GameManager> {
   static inline Event<> eventLoseScreen;
   // A level (re)starts from a popup: every popup closes and the play screen shows alone.
   static inline Event<> eventPlayScreenAlone;
-  // What the rules ask the screens, answered while the screens exist: the stars the ink left is
-  // worth (3 without an ink bar on screen), and whether a popup covers the play screen.
+  // What the rules ask the screens, set by the screens when they first wake; unset, a full ink bar
+  // is worth three stars and nothing covers the play. The stars the ink left is worth, and whether
+  // a popup covers the play screen.
   static inline std::function<int()> inkStarsOnScreen;
   static inline std::function<bool()> playScreenCovered;
   // Raised when a level cannot be played (its file is missing or refused), with its number and

@@ -81,17 +81,19 @@ void UiController::SubscribeToSession() {
       Listen(MainCharacter::eventLost, [this] { LoseShow(); }),
       Listen(Drawer::eventInkUsed, [this](float length) { UpdateLengthPencil(length); }),
   };
-  GameManager::playScreenCovered = [this] {
+  // Answered from whatever screens exist when asked, so it never outlives them.
+  GameManager::playScreenCovered = [] {
     UiPanelController* panels = UiPanelController::Instance();
+    UiController* screens = Instance();
     const UiPanel* top = panels ? panels->GetLastPopup() : nullptr;
-    return top != gameplayUi.get();
+    const UiPanel* play = screens ? screens->gameplayUi.get() : nullptr;
+    return top != play;
   };
 }
 
 void UiController::UnsubscribeFromSession() {
   for (auto& undo : unsubscribe_) undo();
   unsubscribe_.clear();
-  GameManager::playScreenCovered = nullptr;
 }
 
 void UiController::OnLevelUnavailable(int level, bool asked) {

@@ -34,6 +34,7 @@ UiGameplay* UiGameplay::Instance() { return instance.get(); }
 void UiGameplay::Awake() {
   UiPanel::Awake();
   instance = this;
+  // Answered from the play screen that exists when asked, so it never outlives it.
   GameManager::inkStarsOnScreen = [] {
     UiGameplay* hud = Instance();
     return hud ? hud->GetStarCurrent() : 3;
