@@ -1,12 +1,15 @@
-// Layers call downward only: the engine never includes the game, and inside the game the rules
-// never include a service or a screen, nor the services a screen. This executable links the rules
-// alone, so a call from the rules upward also fails to link here.
+// Layers call downward only: the engine never includes the game, an engine module includes only
+// the modules it links, and inside the game the rules never include a service or a screen, nor
+// the services a screen. This executable links the rules alone, so a call from the rules upward
+// also fails to link here.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -43,10 +46,66 @@ std::optional<int> LayerOf(const std::string& path, std::string& problem) {
   return it->second;
 }
 
+// The engine's modules as their CMakeLists.txt declare them (ink_add_module), so the check needs
+// no list of its own: each module's folder and every module it links, directly or not.
+class EngineModules {
+ public:
+  explicit EngineModules(const fs::path& root) {
+    static const std::regex declared(R"re(ink_add_module\(\s*(\w+)([^)]*)\))re");
+    static const std::regex linked(R"re(ink::(\w+))re");
+    std::map<std::string, std::set<std::string>> direct;
+    if (!fs::exists(root / "engine")) return;
+    for (const auto& entry : fs::recursive_directory_iterator(root / "engine")) {
+      if (entry.path().filename() != "CMakeLists.txt") continue;
+      std::stringstream text;
+      text << std::ifstream(entry.path()).rdbuf();
+      std::string body = text.str();
+      std::smatch module;
+      if (!std::regex_search(body, module, declared)) continue;
+      folders_[fs::relative(entry.path().parent_path(), root).generic_string() + "/"] = module[1];
+      std::string args = module[2];
+      for (std::sregex_iterator it(args.begin(), args.end(), linked), end; it != end; ++it) {
+        direct[module[1]].insert((*it)[1]);
+      }
+    }
+    for (const auto& [name, deps] : direct) {
+      std::vector<std::string> open(deps.begin(), deps.end());
+      while (!open.empty()) {
+        std::string next = open.back();
+        open.pop_back();
+        if (!links_[name].insert(next).second) continue;
+        for (const auto& further : direct[next]) open.push_back(further);
+      }
+    }
+  }
+
+  // The module whose folder holds the path most closely (platform/sdk before platform).
+  std::optional<std::string> ModuleOf(const std::string& path) const {
+    std::optional<std::string> found;
+    size_t depth = 0;
+    for (const auto& [folder, name] : folders_) {
+      if (path.starts_with(folder) && folder.size() > depth) {
+        found = name;
+        depth = folder.size();
+      }
+    }
+    return found;
+  }
+  bool Links(const std::string& from, const std::string& to) const {
+    auto it = links_.find(from);
+    return from == to || (it != links_.end() && it->second.contains(to));
+  }
+
+ private:
+  std::map<std::string, std::string> folders_;
+  std::map<std::string, std::set<std::string>> links_;
+};
+
 // Every include of a source file under `root`'s engine/ and game/ that goes the wrong way, as
 // "file:line: what".
 std::vector<std::string> WrongIncludes(const fs::path& root) {
   static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
+  const EngineModules modules(root);
   std::vector<std::string> faults;
   for (const char* top : {"engine", "game"}) {
     if (!fs::exists(root / top)) continue;
@@ -56,6 +115,8 @@ std::vector<std::string> WrongIncludes(const fs::path& root) {
       std::string from = fs::relative(entry.path(), root).generic_string();
       std::string problem;
       std::optional<int> fromLayer = LayerOf(from, problem);
+      std::optional<std::string> fromModule = modules.ModuleOf(from);
+      if (problem.empty() && *fromLayer < 0 && !fromModule) problem = "in no engine module";
       if (!problem.empty()) {
         faults.push_back(from + ": " + problem);
         continue;
@@ -72,12 +133,15 @@ std::vector<std::string> WrongIncludes(const fs::path& root) {
         }
         std::string toProblem;
         std::optional<int> toLayer = LayerOf(to, toProblem);
+        std::optional<std::string> toModule = modules.ModuleOf(to);
         if (!toProblem.empty()) {
           faults.push_back(where + ": " + toProblem);
         } else if (toLayer && *toLayer > *fromLayer) {
           faults.push_back(where + (*fromLayer < 0 ? " (the engine never includes the game)"
                                                    : std::string(" (") + kLayerNames[*fromLayer] + " never include " +
                                                          kLayerNames[*toLayer] + ")"));
+        } else if (*fromLayer < 0 && toModule && !modules.Links(*fromModule, *toModule)) {
+          faults.push_back(where + " (ink::" + *fromModule + " does not link ink::" + *toModule + ")");
         }
       }
     }
@@ -95,11 +159,13 @@ TEST(IncludeDirectionTest, NoEngineOrGameFileIncludesUpward) {
   const char* source = std::getenv("INK_SOURCE_DIR");
   ASSERT_NE(source, nullptr);
   ASSERT_TRUE(fs::exists(fs::path(source) / "game" / "session"));
+  ASSERT_TRUE(EngineModules(source).ModuleOf("engine/platform/sdk/Sdk.h") == "sdk");
   std::vector<std::string> faults = WrongIncludes(source);
   EXPECT_TRUE(faults.empty()) << Joined(faults);
 }
 
-// The check itself, over a small tree: each file includes one header.
+// The check itself, over a small tree of three engine modules (physics links core, which links
+// math) where each case adds one file that includes one header.
 TEST(IncludeDirectionTest, AWrongWayIncludeIsReportedWithItsFileAndLine) {
   struct Case {
     const char* file;
@@ -111,6 +177,8 @@ TEST(IncludeDirectionTest, AWrongWayIncludeIsReportedWithItsFileAndLine) {
       {"game/level_objects/Saw.cpp", "game/services/FireBaseManager.h", "the rules never include the services"},
       {"game/services/Ads.cpp", "game/scenes/UiKit.h", "the services never include the presentation"},
       {"engine/core/Scene.cpp", "game/session/GameManager.h", "the engine never includes the game"},
+      {"engine/core/Scene.cpp", "engine/physics/Rigidbody2D.h", "ink::core does not link ink::physics"},
+      {"engine/extras/Thing.h", "engine/math/Vector2.h", "in no engine module"},
       {"game/session/Level.cpp", "tools/levelrun/LevelRun.h", "nothing outside engine/ and game/"},
       {"game/extras/Thing.cpp", "engine/core/Scene.h", "game/extras/ is in no layer"},
       {"game/ui/UiWin.cpp", "game/extras/Thing.h", "game/extras/ is in no layer"},
@@ -118,9 +186,15 @@ TEST(IncludeDirectionTest, AWrongWayIncludeIsReportedWithItsFileAndLine) {
       {"game/scenes/Layout.cpp", "game/services/MasterControl.h", ""},
       {"game/level_objects/Saw.cpp", "game/common/SoundManager.h", ""},
       {"game/session/Level.cpp", "engine/physics/Rigidbody2D.h", ""},
+      {"engine/physics/World.cpp", "engine/math/Vector2.h", ""},
   };
   for (const Case& c : cases) {
     test::TempDir dir;
+    for (const char* module : {"math", "core DEPENDS ink::math fmt::fmt", "physics DEPENDS ink::core"}) {
+      std::string name = std::string(module).substr(0, std::string(module).find(' '));
+      fs::create_directories(dir.path() / "engine" / name);
+      std::ofstream(dir.path() / "engine" / name / "CMakeLists.txt") << "ink_add_module(" << module << ")\n";
+    }
     fs::path file = dir.path() / c.file;
     fs::create_directories(file.parent_path());
     std::ofstream(file) << "#pragma once\n\n#include <vector>\n#include \"" << c.include << "\"\n";
