@@ -8,7 +8,7 @@
 #include "engine/render/RenderSettings.h"
 #include "game/actors/ActorTuning.h"
 #include "game/actors/EnemiesSpawn.h"
-#include "game/presentation/SoundManager.h"
+#include "game/common/SoundManager.h"
 #include "game/session/GameManager.h"
 #include "game/session/LevelManager.h"
 #include "game/session/PoolingSystem.h"

@@ -52,7 +52,7 @@ void EnemiesSpawn::ReleaseBee(GameMode gameMode) {
   object->transform().SetPosition(transform().position());
   bee->Init(gameMode);
   listEnemies.emplace_back(bee);
-  if (EnemyMovement* movement = bee->enemyMovemnt.get()) {
+  if (EnemyMovement* movement = bee->enemyMovement.get()) {
     movement->firstDirection = transform().right().xy() * Mathf::Sign(transform().localScale().x);
   }
   bee->Active();
@@ -72,7 +72,7 @@ size_t EnemiesSpawn::countedBees() const {
 void EnemiesSpawn::StopEnemies() {
   for (size_t i = 0; i < countedBees(); ++i) {
     EnemyCharacter* bee = listEnemies[i].get();
-    if (bee && bee->gameObject().activeSelf()) bee->DeActive();
+    if (bee && bee->gameObject().activeSelf()) bee->Deactivate();
   }
 }
 

@@ -8,7 +8,7 @@
 namespace ink {
 
 void EnemyCharacter::Reflect(FieldVisitor& v) {
-  v.Field("enemyMovemnt", enemyMovemnt);
+  v.Field("enemyMovemnt", enemyMovement);
   v.Field("beeAnim", beeAnim);
   v.Field("skinBees", skinBees);
   v.Field("flyAnim", flyAnim);
@@ -31,21 +31,21 @@ void EnemyCharacter::Init(GameMode mode) {
     }
   }
   Play(idleAnim);
-  if (EnemyMovement* movement = enemyMovemnt.get()) movement->Init();
+  if (EnemyMovement* movement = enemyMovement.get()) movement->Init();
 }
 
 void EnemyCharacter::Active() {
   Play(flyAnim);
-  if (EnemyMovement* movement = enemyMovemnt.get()) movement->Active();
+  if (EnemyMovement* movement = enemyMovement.get()) movement->Active();
 }
 
-void EnemyCharacter::DeActive() {
+void EnemyCharacter::Deactivate() {
   Play(idleAnim);
-  if (EnemyMovement* movement = enemyMovemnt.get()) movement->StopMovement();
+  if (EnemyMovement* movement = enemyMovement.get()) movement->StopMovement();
 }
 
 void EnemyCharacter::GoStraight(Vector3 direction) {
-  if (EnemyMovement* movement = enemyMovemnt.get()) movement->GoStraight(direction);
+  if (EnemyMovement* movement = enemyMovement.get()) movement->GoStraight(direction);
 }
 
 // The body turns its artwork's face toward the flight, which leaves the bee upside down when it

@@ -21,7 +21,7 @@ class EnemyCharacter final : public Behaviour {
   EnemyCharacter(const EnemyCharacter&) = delete;
   EnemyCharacter& operator=(const EnemyCharacter&) = delete;
 
-  Ref<EnemyMovement> enemyMovemnt;
+  Ref<EnemyMovement> enemyMovement;  // "enemyMovemnt" in template files
   Ref<SkeletonAnimation> beeAnim;
   // The skeleton skin for each game mode, by the mode's number.
   std::vector<std::string> skinBees;
@@ -34,7 +34,7 @@ class EnemyCharacter final : public Behaviour {
   // Flies: the launch starts.
   void Active();
   // Rests where it is.
-  void DeActive();
+  void Deactivate();
   // Sets the launch direction from the vector's x and y.
   void GoStraight(Vector3 direction);
 

@@ -16,27 +16,18 @@
 #include "engine/tween/Tweens.h"
 #include "game/actors/ActorTuning.h"
 #include "game/actors/LethalTags.h"
+#include "game/common/SoundManager.h"
 #include "game/drawing/Drawer.h"
-#include "game/presentation/SoundManager.h"
 #include "game/session/EffectManager.h"
 #include "game/session/GameManager.h"
 #include "game/session/GameTags.h"
-#include "game/ui/UiController.h"
-#include "game/ui/UiGameplay.h"
-#include "game/ui/UiPanelController.h"
 
 namespace ink {
 
 namespace {
 
 // Sounds and puffs of the play are skipped while a popup covers the play screen.
-bool GameplayOnTop() {
-  UiPanelController* panels = UiPanelController::Instance();
-  UiController* screens = UiController::Instance();
-  const UiPanel* top = panels ? panels->GetLastPopup() : nullptr;
-  const UiPanel* play = screens ? screens->gameplayUi.get() : nullptr;
-  return top == play;
-}
+bool GameplayOnTop() { return !GameManager::playScreenCovered || !GameManager::playScreenCovered(); }
 
 GridGraph* BeeGraph() {
   GameManager* game = GameManager::Instance();

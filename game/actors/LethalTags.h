@@ -12,7 +12,7 @@ namespace ink {
 // tested in that order; empty for anything else. Characters and bees both die of these.
 inline std::optional<DieReason> LethalTagReason(const GameObject& other) {
   if (other.CompareTag(GameTags::PIKE)) return DieReason::Pike;
-  if (other.CompareTag(GameTags::POSION)) return DieReason::Posion;
+  if (other.CompareTag(GameTags::POISON)) return DieReason::Poison;
   if (other.CompareTag(GameTags::DIE_UP)) return DieReason::BoundUp;
   if (other.CompareTag(GameTags::DIE_DOWN)) return DieReason::BoundDown;
   return std::nullopt;

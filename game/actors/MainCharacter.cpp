@@ -4,9 +4,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/actors/MainCharacterVisual.h"
-#include "game/presentation/SoundManager.h"
+#include "game/common/SoundManager.h"
 #include "game/session/GameManager.h"
-#include "game/ui/UiController.h"
 
 namespace ink {
 
@@ -37,7 +36,7 @@ void MainCharacter::Active() {
   if (Rigidbody2D* body = myRb.get()) body->SetBodyType(RigidbodyType2D::Dynamic);
 }
 
-void MainCharacter::DeActive() {
+void MainCharacter::Deactivate() {
   if (Rigidbody2D* body = myRb.get()) {
     body->SetBodyType(RigidbodyType2D::Kinematic);
     body->SetVelocity(Vector2::zero());
@@ -68,24 +67,24 @@ void MainCharacter::LieDown() {
 }
 
 void MainCharacter::Lose() {
-  if (UiController* screens = UiController::Instance()) screens->LoseShow();
+  eventLost.Raise();
 }
 
 void MainCharacter::BeeKick() {
-  if (isRunBeeKickAnim || isDead || isRunBeeHurtedAnim) return;
+  if (isRunBeeKickAnim || isDead || isRunBeeHurtAnim) return;
   isRunBeeKickAnim = true;
   if (MainCharacterVisual* visual = visualCharacter.get()) visual->BeeKickAnim();
 }
 
-void MainCharacter::BeeHurted() {
-  if (isRunBeeHurtedAnim || isDead) return;
-  isRunBeeHurtedAnim = true;
-  if (MainCharacterVisual* visual = visualCharacter.get()) visual->BeeHurted();
+void MainCharacter::BeeHurt() {
+  if (isRunBeeHurtAnim || isDead) return;
+  isRunBeeHurtAnim = true;
+  if (MainCharacterVisual* visual = visualCharacter.get()) visual->BeeHurt();
   PlayHurtSound();
 }
 
 void MainCharacter::Scare() {
-  if (isRunScareAnim || isDead || isRunBeeHurtedAnim || isRunBeeKickAnim) return;
+  if (isRunScareAnim || isDead || isRunBeeHurtAnim || isRunBeeKickAnim) return;
   isRunScareAnim = true;
   if (MainCharacterVisual* visual = visualCharacter.get()) visual->ScareAnim();
 }
@@ -97,7 +96,7 @@ void MainCharacter::Win() {
 }
 
 void MainCharacter::Idle() {
-  if (isDead || isRunBeeHurtedAnim || isRunBeeKickAnim) return;
+  if (isDead || isRunBeeHurtAnim || isRunBeeKickAnim) return;
   isRunScareAnim = false;
   if (MainCharacterVisual* visual = visualCharacter.get()) visual->IdleAnim();
 }

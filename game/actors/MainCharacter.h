@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "game/level_objects/IDead.h"
@@ -30,7 +31,7 @@ class MainCharacter final : public Behaviour, public IDead {
   Vector2 deadBodyOffset;
   bool isDead = false;  // stings alone never set it
   bool isRunScareAnim = false;
-  bool isRunBeeHurtedAnim = false;
+  bool isRunBeeHurtAnim = false;
   bool isRunWinAnim = false;
   bool isRunDeathAnim = false;
   bool isRunBeeKickAnim = false;
@@ -38,18 +39,21 @@ class MainCharacter final : public Behaviour, public IDead {
   // Play starts: the body falls and is pushed.
   void Active();
   // Play ended: the body stops where it is.
-  void DeActive();
+  void Deactivate();
   // A hazard kills the character: it dies, the death is logged while the level is still in
   // play, and the level is lost. A dead character is told again without effect.
   void DeadAction(DieReason die) override;
   // Marks the character dead, plays its death and the hurt sound, and lays its body down.
   void Dead();
+  // Raised by Lose: the play screen's clock hears it and ignores it once the outcome is settled.
+  static inline Event<> eventLost;
+
   // Reports the loss to the clock, which ignores reports once the outcome is settled.
   void Lose();
   // The reaction to the first sting.
   void BeeKick();
   // The hurt loop of later stings, with its sound.
-  void BeeHurted();
+  void BeeHurt();
   void Scare();
   // The victory dance of a survivor.
   void Win();

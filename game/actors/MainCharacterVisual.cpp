@@ -14,12 +14,12 @@ void MainCharacterVisual::Reflect(FieldVisitor& v) {
   v.Field("mainSpr", mainSpr);
   v.Field("beeDeadSpr", beeDeadSpr);
   v.Field("hurtDeadSpr", hurtDeadSpr);
-  v.Field("mainSkelete", mainSkelete);
+  v.Field("mainSkelete", mainSkeleton);
   v.Field("startAnims", startAnims);
   v.Field("scareAnims", scareAnims);
   v.Field("winAnims", winAnims);
   v.Field("beeHitAnims", beeHitAnims);
-  v.Field("beeHurted", beeHurted);
+  v.Field("beeHurted", beeHurtAnims);
   v.Field("deathAnims", deathAnims);
 }
 
@@ -34,7 +34,7 @@ void MainCharacterVisual::OnDisable() {
 }
 
 void MainCharacterVisual::Play(const std::vector<std::string>& names, const char* list, bool loop) {
-  SkeletonAnimation* skeleton = mainSkelete.get();
+  SkeletonAnimation* skeleton = mainSkeleton.get();
   if (!skeleton) return;
   if (names.empty()) {
     Log::Warning("character '{}': {} lists no animation", gameObject().name(), list);
@@ -58,7 +58,7 @@ void MainCharacterVisual::BeeKickAnim() {
   Play(beeHitAnims, "beeHitAnims", true);
 }
 
-void MainCharacterVisual::BeeHurted() { Play(beeHurted, "beeHurted", true); }
+void MainCharacterVisual::BeeHurt() { Play(beeHurtAnims, "beeHurted", true); }
 
 void MainCharacterVisual::WinAnim() { Play(winAnims, "winAnims", true); }
 
@@ -67,7 +67,7 @@ void MainCharacterVisual::ScareAnim() { Play(scareAnims, "scareAnims", true); }
 void MainCharacterVisual::IdleAnim() { Play(startAnims, "startAnims", true); }
 
 void MainCharacterVisual::ChangeSkin() {
-  SkeletonAnimation* skeleton = mainSkelete.get();
+  SkeletonAnimation* skeleton = mainSkeleton.get();
   if (!skeleton) return;
   skeleton->initialSkinName = SLSystem::GetCurrentSkin();
   skeleton->Initialize(true);

@@ -24,20 +24,20 @@ class MainCharacterVisual final : public Behaviour {
   Ref<SpriteRenderer> mainSpr;
   std::string beeDeadSpr;
   std::string hurtDeadSpr;
-  Ref<SkeletonAnimation> mainSkelete;
+  Ref<SkeletonAnimation> mainSkeleton;  // "mainSkelete" in template files
   // Animation names, one drawn at random per call; each list needs at least one.
   std::vector<std::string> startAnims;
   std::vector<std::string> scareAnims;
   std::vector<std::string> winAnims;
   std::vector<std::string> beeHitAnims;
-  std::vector<std::string> beeHurted;
+  std::vector<std::string> beeHurtAnims;  // "beeHurted" in template files
   std::vector<std::string> deathAnims;
 
   // Death: the death sprite, and a death animation played once so the body stays down.
   void DeadBee();
   // The first sting: the sting sprite and a sting reaction.
   void BeeKickAnim();
-  void BeeHurted();
+  void BeeHurt();
   void WinAnim();
   void ScareAnim();
   void IdleAnim();

@@ -5,7 +5,7 @@
 #include "game/actors/ActorTuning.h"
 #include "game/actors/LethalTags.h"
 #include "game/actors/MainCharacter.h"
-#include "game/presentation/SoundManager.h"
+#include "game/common/SoundManager.h"
 #include "game/session/EffectManager.h"
 #include "game/session/GameManager.h"
 
@@ -41,7 +41,7 @@ void MainDeathArea::Sting(MainCharacter& character) {
     character.BeeKick();
     LogDeath(DieReason::Bee);
   } else if (counting >= ActorTuning::HURT_FROM_STING) {
-    character.BeeHurted();
+    character.BeeHurt();
   }
   character.Lose();
 }

@@ -8,18 +8,17 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/EventSystem.h"
+#include "game/common/SoundManager.h"
 #include "game/drawing/LineDraw.h"
-#include "game/presentation/SoundManager.h"
 #include "game/session/GameManager.h"
 #include "game/session/LevelManager.h"
 #include "game/session/PoolingSystem.h"
-#include "game/ui/UiController.h"
 
 namespace ink {
 
 void Drawer::Reflect(FieldVisitor& v) {
   v.Field("distancePerPoint", distancePerPoint);
-  v.Field("currentLintWrong", currentLintWrong);
+  v.Field("currentLineWrong", currentLineWrong);
   v.Field("cam", cam);
   v.Field("obstacleMask", obstacleMask);
 }
@@ -31,7 +30,7 @@ void Drawer::Start() {
 void Drawer::Init() {
   if (LineDraw* line = currentLine.get()) line->gameObject().SetActive(false);
   currentLine.reset();
-  if (LineRenderer* wrong = currentLintWrong.get()) {
+  if (LineRenderer* wrong = currentLineWrong.get()) {
     wrong->SetPositionCount(0);
     wrong->gameObject().SetActive(false);
   }
@@ -93,7 +92,7 @@ bool Drawer::IsBlocked(Vector2 from, Vector2 to) const {
 }
 
 void Drawer::ShowBlocked(Vector2 last, Vector2 mPos) {
-  LineRenderer* wrong = currentLintWrong.get();
+  LineRenderer* wrong = currentLineWrong.get();
   if (!wrong) return;
   if (!wrong->gameObject().activeSelf()) {
     wrong->gameObject().SetActive(true);
@@ -116,7 +115,7 @@ void Drawer::Drawing(Vector2 mPos) {
     ShowBlocked(last, mPos);
     return;
   }
-  if (LineRenderer* wrong = currentLintWrong.get()) wrong->gameObject().SetActive(false);
+  if (LineRenderer* wrong = currentLineWrong.get()) wrong->gameObject().SetActive(false);
   if (!line->gameObject().activeSelf()) line->gameObject().SetActive(true);
   if (SoundManager* sound = SoundManager::Instance()) {
     if ((mPos - lastTouchPos).sqrMagnitude() < kStillSqrDistance) {
@@ -127,7 +126,7 @@ void Drawer::Drawing(Vector2 mPos) {
   }
   currentLength += line->AddPoint(mPos);
   // The meter may end the stroke inside this call when the ink is gone.
-  if (UiController* ui = UiController::Instance()) ui->UpdateLengthPencil(currentLength);
+  eventInkUsed.Raise(currentLength);
   lastTouchPos = mPos;
 }
 
@@ -147,10 +146,10 @@ void Drawer::EndDraw(Vector2) {
       line->gameObject().SetActive(false);
       currentLine.reset();
       currentLength = 0.0f;
-      if (UiController* ui = UiController::Instance()) ui->UpdateLengthPencil(currentLength);
+      eventInkUsed.Raise(currentLength);
     }
   }
-  LineRenderer* wrong = currentLintWrong.get();
+  LineRenderer* wrong = currentLineWrong.get();
   if (wrong && wrong->gameObject().activeSelf()) wrong->gameObject().SetActive(false);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/Singleton.h"
 #include "engine/math/Vector2.h"
 #include "engine/physics/LayerMask.h"
@@ -20,11 +21,15 @@ class Drawer final : public Singleton<Drawer> {
   static constexpr float kStillSqrDistance = 1e-10f;  // square world units: the finger has not moved
   static constexpr float kLineAimChance = 0.8f;     // a random value above this aims a bee at the line
 
+  // The ink the stroke has used so far, in world units, for the ink meter; the meter may end the
+  // stroke while it hears it.
+  static inline Event<float> eventInkUsed;
+
   // World units between two stroke points at least (read by LineDraw::AddPoint).
   float distancePerPoint = 0.1f;
   Ref<LineDraw> currentLine;
   // The blocked-stroke indicator: a straight line from the stroke's end to the finger. Optional.
-  Ref<LineRenderer> currentLintWrong;
+  Ref<LineRenderer> currentLineWrong;
   // The scene's main camera when not set.
   Ref<Camera> cam;
   bool isFinished = false;

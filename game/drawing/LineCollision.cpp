@@ -34,14 +34,14 @@ void LineCollision::SetPathCollider() {
   if (PolygonCollider2D* collider = polygonCollider.get()) collider->SetEnabled(true);
 }
 
-std::vector<Vector3> LineCollision::TruncateVerticies(std::span<const Vector3> newVerticies) {
+std::vector<Vector3> LineCollision::TruncateVertices(std::span<const Vector3> newVertices) {
   std::vector<Vector3> kept;
-  if (newVerticies.empty()) return kept;
-  Vector3 reference = newVerticies.front();
+  if (newVertices.empty()) return kept;
+  Vector3 reference = newVertices.front();
   kept.push_back(reference);
-  for (size_t i = 1; i < newVerticies.size(); ++i) {
-    if (Vector3::Distance(newVerticies[i], reference) < kMinVertexSpacing) continue;
-    reference = newVerticies[i];
+  for (size_t i = 1; i < newVertices.size(); ++i) {
+    if (Vector3::Distance(newVertices[i], reference) < kMinVertexSpacing) continue;
+    reference = newVertices[i];
     kept.push_back(reference);
   }
   return kept;
@@ -64,7 +64,7 @@ bool LineCollision::EnclosesArea() const {
 std::vector<Vector2> LineCollision::BuildOutline() const {
   LineDraw* line = lineDraw.get();
   if (!line || line->pointCount == 0) return {};
-  std::vector<Vector3> points = TruncateVerticies(line->GetPositions());
+  std::vector<Vector3> points = TruncateVertices(line->GetPositions());
   // The true end, so the last direction always points at it (twice when it survived thinning).
   points.emplace_back(line->GetLastPoint());
   const float h = line->GetWidth() * kOutlineScale * 0.5f;

@@ -33,7 +33,7 @@ class LineCollision final : public Behaviour {
   bool EnclosesArea() const;
   // A copy without the points closer than kMinVertexSpacing to the last point kept; the first is
   // always kept.
-  static std::vector<Vector3> TruncateVerticies(std::span<const Vector3> newVerticies);
+  static std::vector<Vector3> TruncateVertices(std::span<const Vector3> newVertices);
 
   void Reflect(FieldVisitor& v) override;
 

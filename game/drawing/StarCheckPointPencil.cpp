@@ -3,8 +3,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
+#include "game/common/SoundManager.h"
 #include "game/drawing/PencilEnergyUi.h"
-#include "game/presentation/SoundManager.h"
 
 namespace ink {
 

@@ -13,7 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "game/level_objects/IDead.h"
-#include "game/presentation/SoundManager.h"
+#include "game/common/SoundManager.h"
 #include "game/session/EffectManager.h"
 
 namespace ink {
@@ -36,7 +36,7 @@ void BombBlast::Harm() const {
     if (!collider) continue;
     GameObject& object = collider->gameObject();
     if (IDead* dead = object.GetComponent<IDead>(); dead && killed.insert(&object).second) {
-      dead->DeadAction(DieReason::Boomb);
+      dead->DeadAction(DieReason::Bomb);
       if (EffectManager* effects = EffectManager::Instance()) {
         effects->SpawnEffect(collider->transform().position(), VICTIM_SMOKE_SCALE);
       }

@@ -9,7 +9,7 @@ namespace ink {
 class Scene;
 
 // One explosion, as a bomb or a cannon's bomb shell goes off: everything killable on `layers`
-// whose collider reaches into the circle dies of Boomb with a puff of smoke, every body there is
+// whose collider reaches into the circle dies of Bomb with a puff of smoke, every body there is
 // flung away from the centre, the blast sounds, fire flashes, smoke billows and the view shakes.
 // Nothing shields: the circle is not a line of sight, so a character behind the line dies too.
 //

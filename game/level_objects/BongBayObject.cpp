@@ -9,7 +9,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/presentation/SoundManager.h"
+#include "game/common/SoundManager.h"
 #include "game/session/EffectManager.h"
 #include "game/session/GameTags.h"
 
@@ -18,7 +18,7 @@ namespace ink {
 namespace {
 
 // What pops a balloon when it enters the balloon's trigger area, by tag.
-constexpr std::array<std::string_view, 5> kSharp = {GameTags::PIKE, GameTags::POSION, GameTags::BEE,
+constexpr std::array<std::string_view, 5> kSharp = {GameTags::PIKE, GameTags::POISON, GameTags::BEE,
                                                     GameTags::DIE_UP, GameTags::DIE_DOWN};
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/common/SoundManager.h"
 #include "game/level_objects/LevelObjectTuning.h"
-#include "game/presentation/SoundManager.h"
 #include "game/session/GameTags.h"
 
 namespace ink {

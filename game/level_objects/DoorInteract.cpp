@@ -7,7 +7,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
-#include "game/presentation/SoundManager.h"
+#include "game/common/SoundManager.h"
 
 namespace ink {
 

@@ -10,7 +10,7 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/tween/Tweens.h"
 #include "game/level_objects/LaserObject.h"
-#include "game/presentation/SoundManager.h"
+#include "game/common/SoundManager.h"
 #include "game/session/GameTags.h"
 
 namespace ink {

@@ -11,7 +11,7 @@
 #include "engine/render/LineRenderer.h"
 #include "game/level_objects/DeadSimpleImp.h"
 #include "game/level_objects/IDead.h"
-#include "game/presentation/SoundManager.h"
+#include "game/common/SoundManager.h"
 #include "game/session/EffectManager.h"
 #include "game/session/GameTags.h"
 

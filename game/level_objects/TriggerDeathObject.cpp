@@ -9,7 +9,7 @@
 namespace ink {
 
 void TriggerDeathObject::OnTriggerEnter2D(Collider2D& other) {
-  if (!other.CompareTag(GameTags::POSION)) return;
+  if (!other.CompareTag(GameTags::POISON)) return;
   gameObject().SetActive(false);
   if (EffectManager* effects = EffectManager::Instance()) {
     effects->SpawnEffect(transform().position(), LevelObjectTuning::DISSOLVE_SMOKE_SCALE);

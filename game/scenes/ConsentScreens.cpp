@@ -2,9 +2,9 @@
 
 #include "engine/core/Scene.h"
 #include "game/scenes/UiKit.h"
-#include "game/services/AppTrackingListenner.h"
-#include "game/services/IOSTrackingPanel.h"
-#include "game/services/IOSTrackingReminderPanel.h"
+#include "game/services/AppTrackingListener.h"
+#include "game/ui/IOSTrackingPanel.h"
+#include "game/ui/IOSTrackingReminderPanel.h"
 
 namespace ink {
 
@@ -32,22 +32,22 @@ RectTransform& Panel(RectTransform& canvas, const char* name, T*& panel, const c
 
 }  // namespace
 
-AppTrackingListenner& ConsentScreens::Build(Scene& scene, RectTransform& canvas) {
-  auto& listener = scene.CreateGameObject("AppTrackingListenner").AddComponent<AppTrackingListenner>();
+AppTrackingListener& ConsentScreens::Build(Scene& scene, RectTransform& canvas) {
+  auto& listener = scene.CreateGameObject("AppTrackingListener").AddComponent<AppTrackingListener>();
 
   IOSTrackingPanel* ask = nullptr;
   RectTransform& askCard = Panel(canvas, "IOSTrackingPanel", ask, "Ads keep Inkguard free",
                                  "Allowing tracking lets the ads you see fit you better. You choose on the next screen.");
   UiKit::OnClick(UiKit::Button(askCard, "ContinueButton", "CONTINUE", {0, -260}, {460, 150}, Palette::Green(),
                                Palette::DarkGreen()),
-                 *ask, &IOSTrackingPanel::ShowDiaglog);
+                 *ask, &IOSTrackingPanel::ShowDialog);
 
   IOSTrackingReminderPanel* remind = nullptr;
   RectTransform& remindCard = Panel(canvas, "IOSTrackingReminderPanel", remind, "Tracking is off",
                                     "You can allow it any time in the settings of the app.");
   UiKit::OnClick(UiKit::Button(remindCard, "LaterButton", "LATER", {-200, -260}, {360, 150}, Palette::Grey(),
                                Palette::DeepBlue()),
-                 static_cast<TrackingPromptPanel&>(*remind), &TrackingPromptPanel::Deactive);
+                 static_cast<TrackingPromptPanel&>(*remind), &TrackingPromptPanel::Deactivate);
   UiKit::OnClick(UiKit::Button(remindCard, "SettingsButton", "SETTINGS", {200, -260}, {360, 150}, Palette::Green(),
                                Palette::DarkGreen(), 54),
                  *remind, &IOSTrackingReminderPanel::OpenSettings);

@@ -2,7 +2,7 @@
 
 namespace ink {
 
-class AppTrackingListenner;
+class AppTrackingListener;
 class Scene;
 namespace ui {
 class RectTransform;
@@ -13,7 +13,7 @@ class RectTransform;
 // them; they exist so the listener the screens call is wired as on a platform that asks.
 class ConsentScreens {
  public:
-  static AppTrackingListenner& Build(Scene& scene, ui::RectTransform& canvas);
+  static AppTrackingListener& Build(Scene& scene, ui::RectTransform& canvas);
 };
 
 }  // namespace ink

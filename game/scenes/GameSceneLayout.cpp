@@ -10,18 +10,18 @@
 #include "engine/physics/PhysicsObstacleFeed.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ParticleEffect.h"
 #include "engine/ui/RectTransform.h"
 #include "game/actors/ActorTuning.h"
+#include "game/common/SoundManager.h"
 #include "game/drawing/Drawer.h"
 #include "game/presentation/FPSCounter_KV.h"
 #include "game/presentation/ResolutionMatch.h"
-#include "game/presentation/SoundManager.h"
 #include "game/scenes/ConsentScreens.h"
 #include "game/scenes/GameplayScreen.h"
 #include "game/scenes/MessageScreens.h"
@@ -31,15 +31,15 @@
 #include "game/scenes/WinScreen.h"
 #include "game/session/EffectManager.h"
 #include "game/session/GameManager.h"
-#include "game/session/MessagePool.h"
 #include "game/session/PoolingSystem.h"
 #include "game/ui/CoinMoveController.h"
+#include "game/ui/MessagePool.h"
 #include "game/ui/RateMessage.h"
 #include "game/ui/UiCollectThreeStars.h"
 #include "game/ui/UiController.h"
 #include "game/ui/UiGameplay.h"
-#include "game/ui/UiMessage.h"
 #include "game/ui/UiLose.h"
+#include "game/ui/UiMessage.h"
 #include "game/ui/UiPanelController.h"
 #include "game/ui/UiPause.h"
 #include "game/ui/UiStart.h"
@@ -64,7 +64,6 @@ void BuildSound(Scene& scene) {
   auto& sound = o.AddComponent<SoundManager>();
   sound.bgmMusic = Channel(o, "bgmMusic", nullptr, true);
   sound.sfxGameplay = Channel(o, "sfxGameplay", nullptr, false);
-  sound.sfxPopup = Channel(o, "sfxPopup", nullptr, false);
   sound.sfxWinLose = Channel(o, "sfxWinLose", nullptr, false);
   sound.sfxBugSound = Channel(o, "sfxBugSound", "bee_buzz", true);
   sound.sfxOther = Channel(o, "sfxOther", nullptr, false);
@@ -125,7 +124,7 @@ void BuildPen(Scene& scene) {
   wrong.SetActive(false);
   auto& drawer = scene.CreateGameObject("Drawer").AddComponent<Drawer>();
   drawer.obstacleMask = LayerMask::FromNames({"Map", "Object", "Character"});
-  drawer.currentLintWrong = &indicator;
+  drawer.currentLineWrong = &indicator;
 }
 
 void BuildScreens(Scene& scene) {

@@ -1,9 +1,10 @@
 #include "game/scenes/GameScenes.h"
 
 #include "engine/core/SceneManager.h"
+#include "game/common/ThemeHandleEventManager.h"
+#include "game/presentation/TestAdOverlay.h"
 #include "game/scenes/GameSceneLayout.h"
 #include "game/scenes/LoadingSceneLayout.h"
-#include "game/presentation/ThemeHandleEventManager.h"
 #include "game/services/FireBaseManager.h"
 #include "game/services/InAppReview.h"
 #include "game/services/MasterAdsController.h"
@@ -29,6 +30,8 @@ void GameScenes::BuildServices(Scene& scene) {
   scene.CreateGameObject("MaxAdController", &ads.transform()).AddComponent<MaxAdController>();
   ads.AddComponent<MasterAdsController>();
   master.AddComponent<MasterControl>();
+  // The test ads of the local network are drawn over every scene and take the pointer first.
+  TestAdOverlay::Install();
 }
 
 }  // namespace ink

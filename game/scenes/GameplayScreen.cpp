@@ -98,7 +98,7 @@ UiGameplay& GameplayScreen::Build(RectTransform& canvas) {
   hud.skipBtn = &UiKit::IconButton(root, "SkipButton", "icon_skip", {450, kTopRow}, 120, Palette::Green(),
                                    Palette::DarkGreen());
   UiKit::OnClick(*hud.skipBtn, hud, &UiGameplay::SkipOnClicked);
-  hud.engeryUi = &BuildInkBar(root);
+  hud.energyUi = &BuildInkBar(root);
   hud.clockEndGame = &BuildClock(root);
   return hud;
 }

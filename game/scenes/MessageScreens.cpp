@@ -2,7 +2,7 @@
 
 #include "engine/render/RenderSettings.h"
 #include "game/scenes/UiKit.h"
-#include "game/session/MessagePool.h"
+#include "game/ui/MessagePool.h"
 #include "game/ui/RateMessage.h"
 #include "game/ui/UiMessage.h"
 

@@ -44,9 +44,7 @@ UiCollectThreeStars& PopupScreens::BuildOffer(RectTransform& canvas) {
   RectTransform& root = RectOf(offer);
   offer.background = &UiKit::Backdrop(root, UiCollectThreeStars::kBackdropAlpha);
   RectTransform& card = UiKit::Card(root, "Card", {0, 60}, {900, 980}, Palette::Cream(), 64).rectTransform();
-  RectTransform& logo = UiKit::Place(root, "MainLogo", {0, 560}, {660, 140});
-  Title(logo, "3 STARS?", {0, 0}, Palette::Purple());
-  offer.mainLogo = &logo;
+  Title(UiKit::Place(root, "MainLogo", {0, 560}, {660, 140}), "3 STARS?", {0, 0}, Palette::Purple());
   const Vector2 at[] = {{-220, 230}, {0, 262}, {220, 230}};
   const float size[] = {180, 230, 180};
   for (size_t i = 0; i < 3; ++i) {
@@ -119,7 +117,7 @@ UiPause& PopupScreens::BuildPause(RectTransform& canvas) {
   auto row = [&](const char* name, float y, float height) -> RectTransform& {
     RectTransform& slot = UiKit::Place(root, name, {0, y}, {1080, height});
     RectTransform& content = UiKit::Place(slot, "Row", {0, 0}, {1080, height});
-    pause.childs.emplace_back(&content);
+    pause.children.emplace_back(&content);
     return content;
   };
   Title(row("TitleRow", 520, 160), "PAUSED", {0, 0}, Palette::Blue());

@@ -6,10 +6,11 @@
 #include "engine/core/Log.h"
 #include "engine/platform/sdk/Sdk.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/presentation/ThemeHandleEventManager.h"
+#include "game/common/ThemeHandleEventManager.h"
 #include "game/services/AdRules.h"
 #include "game/services/MasterAdsController.h"
 #include "game/services/MasterControl.h"
+#include "game/session/GameManager.h"
 
 namespace ink {
 
@@ -46,9 +47,14 @@ void ApplyInt(const RemoteConfig& remote, const char* key) {
 
 FireBaseManager* FireBaseManager::Instance() { return instance.get(); }
 
-void FireBaseManager::Awake() { instance = this; }
+void FireBaseManager::Awake() {
+  instance = this;
+  // The session's events are logged while the analytics service exists.
+  sessionListener_ = GameManager::eventAnalytics.Subscribe(Send);
+}
 
 void FireBaseManager::OnDestroy() {
+  GameManager::eventAnalytics.Unsubscribe(sessionListener_);
   if (instance.get() == this) instance.reset();
 }
 
@@ -78,7 +84,7 @@ void FireBaseManager::Send(std::string_view eventName, const Params& params) {
   if (FireBaseManager* analytics = Instance()) analytics->LogEvent(eventName, params);
 }
 
-std::string FireBaseManager::GetLevel(int level) { return fmt::format("{:03d}", level); }
+std::string FireBaseManager::GetLevel(int level) { return GameManager::ThreeDigits(level); }
 
 void FireBaseManager::OnPaidEvent(std::string_view, const AdInfo& impressionData) {
   if (Sdk* sdk = Sdk::instance()) sdk->analytics().LogAdImpression("local", impressionData);

@@ -40,6 +40,9 @@ class FireBaseManager final : public Behaviour {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+
+ private:
+  int sessionListener_ = 0;
 };
 
 }  // namespace ink

@@ -3,8 +3,19 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/platform/sdk/Sdk.h"
+#include "game/session/GameManager.h"
 
 namespace ink {
+
+void InAppReview::Awake() {
+  Singleton::Awake();
+  dueListener_ = GameManager::eventReviewDue.Subscribe([this] { ShowReview(); });
+}
+
+void InAppReview::OnDestroy() {
+  GameManager::eventReviewDue.Unsubscribe(dueListener_);
+  Singleton::OnDestroy();
+}
 
 void InAppReview::ShowReview() { StartCoroutine(ReviewRoutine()); }
 

@@ -18,8 +18,15 @@ class InAppReview final : public Singleton<InAppReview> {
   // Starts the request and returns at once; nothing is reported back.
   void ShowReview();
 
+ protected:
+  // The session says when the review is due.
+  void Awake() override;
+  void OnDestroy() override;
+
  private:
   Routine ReviewRoutine();
+
+  int dueListener_ = 0;
 };
 
 }  // namespace ink

@@ -11,8 +11,8 @@
 #include "game/services/FireBaseManager.h"
 #include "game/services/IAdsController.h"
 #include "game/services/MasterControl.h"
+#include "game/session/GameManager.h"
 #include "game/session/LoadingScene.h"
-#include "game/session/MessagePool.h"
 
 namespace ink {
 
@@ -21,10 +21,13 @@ void MasterAdsController::Awake() {
   pauseListener_ = Application::AddPauseListener([self = Ref<MasterAdsController>(this)](bool paused) {
     if (MasterAdsController* ads = self.get()) ads->OnApplicationPause(paused);
   });
+  // Levels started since the last interstitial pace the next one.
+  levelListener_ = GameManager::eventNewLevelStarted.Subscribe([] { ++countGame; });
 }
 
 void MasterAdsController::OnDestroy() {
   Application::RemoveListener(pauseListener_);
+  GameManager::eventNewLevelStarted.Unsubscribe(levelListener_);
   Singleton::OnDestroy();
 }
 
@@ -42,7 +45,7 @@ void MasterAdsController::Init() {
     if (previous) previous->SetNext(adapter);
     adsControllers.emplace_back(adapter);
     adapter->Init(*this, [self = Ref<MasterAdsController>(this)] {
-      if (MasterAdsController* ads = self.get()) ads->OnInitComnpleted();
+      if (MasterAdsController* ads = self.get()) ads->OnInitCompleted();
     });
     previous = adapter;
   }
@@ -52,7 +55,7 @@ void MasterAdsController::Init() {
   isInitialized = true;
 }
 
-void MasterAdsController::OnInitComnpleted() {
+void MasterAdsController::OnInitCompleted() {
   isInit = true;
   isOpenAd = SLSystem::GetGameOpenCount() > 1;
   if (isOpenAd) {
@@ -83,7 +86,6 @@ void MasterAdsController::Update() {
     else ShowBanner();
     isInit = false;
   }
-  if (interstitialTimer > 0.0f) interstitialTimer -= dt;
   UpdateBanner(dt);
   UpdateOpenAd(dt);
   UpdateInterstitial();
@@ -156,7 +158,7 @@ void MasterAdsController::UpdateReward(float dt) {
   if (rewardedAdWaitTime <= REWARD_WAIT) return;
   showReward = false;
   rewardedAdWaitTime = 0.0f;
-  if (auto* messages = MessagePool::Instance()) messages->RequestMessage(NOT_AVAILABLE, {});
+  eventNotice.Raise(NOT_AVAILABLE);
   if (MasterControl* facade = masterControl.get()) facade->CheckInternet();
   OnFail();
 }
@@ -221,7 +223,7 @@ bool MasterAdsController::ShowBanner() {
   return true;
 }
 
-bool MasterAdsController::ShowBannerImediately() {
+bool MasterAdsController::ShowBannerImmediately() {
   if (AdsOff()) return false;
   if (IAdsController* banner = currentLoadedBannerCtr.get(); banner && banner->ShowBanner()) {
     showBanner = false;
@@ -256,7 +258,6 @@ void MasterAdsController::LoadRewardedVideo() {
   IAdsController* first = FirstAdapter();
   if (currentLoadedRewardCtr || !first) return;
   Log::Info("LOAD REWARD MAC");
-  currentNetworkForReward = 0;
   first->LoadRewardedVideo();
 }
 

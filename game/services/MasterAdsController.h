@@ -1,7 +1,9 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Singleton.h"
 #include "game/services/AdRules.h"
 
@@ -31,13 +33,14 @@ class MasterAdsController final : public Singleton<MasterAdsController> {
   static constexpr const char* COUNT_GAME_KEY = "CountGameToShowAds";
   static constexpr const char* NOT_AVAILABLE = "Not Available\nTry Again Later Or Check Your Connection";
 
+  // A short notice for the player (a rewarded ad that never came); the message popups show it.
+  static inline Event<const std::string&> eventNotice;
+
   // Levels started (replays aside) since the last interstitial.
   static inline int countGame = 0;
 
   Ref<MasterControl> masterControl;
   std::vector<Ref<IAdsController>> adsControllers;
-  // Counted down each frame; nothing in the game sets or reads it.
-  float interstitialTimer = 0.0f;
   float timeDelayBanner = FIRST_BANNER_DELAY;
   // The adapter holding a loaded ad of each kind, set by the adapter, forgotten once shown.
   Ref<IAdsController> currentLoadedBannerCtr;
@@ -58,7 +61,6 @@ class MasterAdsController final : public Singleton<MasterAdsController> {
   bool showInterstitialSuccess = false;
   bool notShowInterstitialSuccess = false;
   ScreenViewDevice currentScreenView = ScreenViewDevice::InGame;
-  int currentNetworkForReward = 0;
   AdRules rules;
   // A rewarded ad was shown since the last interstitial: the next one waits longer.
   bool isReward = false;
@@ -68,7 +70,7 @@ class MasterAdsController final : public Singleton<MasterAdsController> {
   // Starts the adapters below, counts one opening of the game and reads the pacing. Once.
   void Init();
   // An adapter's SDKs are ready.
-  void OnInitComnpleted();
+  void OnInitCompleted();
   // Reads the pacing lists from the saved keys again (after the remote configuration wrote them).
   void LoadRule() { rules.LoadRule(); }
 
@@ -88,7 +90,7 @@ class MasterAdsController final : public Singleton<MasterAdsController> {
   // Asks for the banner; it shows once loaded, checked at growing intervals.
   bool ShowBanner();
   // Shows the banner now when one is loaded; else asks for it as ShowBanner does.
-  bool ShowBannerImediately();
+  bool ShowBannerImmediately();
   void HideBanner();
 
   // Loads through the first adapter.
@@ -118,6 +120,7 @@ class MasterAdsController final : public Singleton<MasterAdsController> {
   void UpdateReward(float dt);
 
   int pauseListener_ = -1;
+  int levelListener_ = 0;
 };
 
 }  // namespace ink

@@ -4,8 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/platform/sdk/Sdk.h"
 #include "game/progress/SLSystem.h"
+#include "game/services/AppTrackingListener.h"
 #include "game/services/MasterAdsController.h"
-#include "game/services/TestAdOverlay.h"
+#include "game/session/GameManager.h"
 
 namespace ink {
 
@@ -28,11 +29,11 @@ void MasterControl::Reflect(FieldVisitor& v) {
 
 void MasterControl::Awake() {
   instance = this;
-  // The test ads of the local network are drawn over every scene and take the pointer first.
-  TestAdOverlay::Install();
+  adBreakListener_ = GameManager::eventAdBreak.Subscribe(ShowInterstitialOrConsent);
 }
 
 void MasterControl::OnDestroy() {
+  GameManager::eventAdBreak.Unsubscribe(adBreakListener_);
   if (instance.get() == this) instance.reset();
 }
 
@@ -66,6 +67,12 @@ bool MasterControl::ShowInterstitialAd() {
   if (turnOffAdsForTest || SLSystem::pLevel() < kFirstInterstitialLevel) return false;
   MasterAdsController* ads = masterAdsController.get();
   return ads && ads->ShowInterstitial();
+}
+
+void MasterControl::ShowInterstitialOrConsent() {
+  MasterControl* ads = Instance();
+  if (ads && ads->ShowInterstitialAd()) return;
+  if (auto* tracking = AppTrackingListener::Instance()) tracking->ShowPopUp();
 }
 
 void MasterControl::OnRewardedAd() {

@@ -40,6 +40,9 @@ class MasterControl final : public Behaviour {
   // Asks for an interstitial; true when one shows on the next frame, false when none may (test
   // switch on, reached level below 4, pacing) or none has loaded yet.
   bool ShowInterstitialAd();
+  // Asks for an interstitial and, when none shows, the tracking-consent prompt, so the two never
+  // stack. The session's ad breaks come here.
+  static void ShowInterstitialOrConsent();
   // The ad manager settles the waiting rewarded callback.
   void OnRewardedAd();
   void OnFail();
@@ -55,6 +58,7 @@ class MasterControl final : public Behaviour {
 
  private:
   std::function<void(bool)> rewardCallBack_;
+  int adBreakListener_ = 0;
 };
 
 }  // namespace ink

@@ -12,10 +12,10 @@ struct GameConfig {
   static constexpr int COIN_ENDGAME_3 = 30;
   static constexpr int COIN_ENDGAME_2 = 15;
   static constexpr int COIN_ENDGAME_1 = 5;
-  static constexpr float MIN_MASS_LINE = 4.0f;     // mass of a line shorter than THRESOLD_LENGTH
+  static constexpr float MIN_MASS_LINE = 4.0f;     // mass of a line shorter than THRESHOLD_LENGTH
   static constexpr float MAX_MASS_LINE = 15.0f;    // named with the others; lines are not capped
-  static constexpr float THRESOLD_LENGTH = 5.0f;   // world units of line from which the mass grows
-  static constexpr float WEIGHT_BY_UNIT = 0.5f;    // mass per unit of length beyond THRESOLD_LENGTH
+  static constexpr float THRESHOLD_LENGTH = 5.0f;   // world units of line from which the mass grows
+  static constexpr float WEIGHT_BY_UNIT = 0.5f;    // mass per unit of length beyond THRESHOLD_LENGTH
   static constexpr int LevelPerChapter = 10;
   static constexpr int LEVELS_NORMAL = 300;
   static constexpr int LEVELS_HALLOWEEN = 50;
@@ -37,7 +37,7 @@ struct GameConfig {
   static int GetTotalStars(GameMode mode);
   // Mass of a drawn line of `length` world units.
   static constexpr float LineMass(float length) {
-    return length < THRESOLD_LENGTH ? MIN_MASS_LINE : MIN_MASS_LINE + (length - THRESOLD_LENGTH) * WEIGHT_BY_UNIT;
+    return length < THRESHOLD_LENGTH ? MIN_MASS_LINE : MIN_MASS_LINE + (length - THRESHOLD_LENGTH) * WEIGHT_BY_UNIT;
   }
 };
 

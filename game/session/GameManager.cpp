@@ -13,22 +13,14 @@
 #include "engine/pathfinding/GridGraph.h"
 #include "engine/platform/Application.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/common/SoundManager.h"
 #include "game/drawing/Drawer.h"
-#include "game/presentation/SoundManager.h"
 #include "game/progress/SLSystem.h"
-#include "game/services/FireBaseManager.h"
-#include "game/services/InAppReview.h"
-#include "game/services/MasterAdsController.h"
 #include "game/session/GameConfig.h"
 #include "game/session/LevelManager.h"
 #include "game/session/LevelPaths.h"
 #include "game/session/PoolingSystem.h"
 #include "game/session/WinSettlement.h"
-#include "game/ui/ScreenAds.h"
-#include "game/ui/UiController.h"
-#include "game/ui/UiGameplay.h"
-#include "game/ui/UiLose.h"
-#include "game/ui/UiPanelController.h"
 
 namespace ink {
 
@@ -59,8 +51,7 @@ void GameManager::Start() {
   isStartedGame = false;
   if (levelEditor) {
     if (GameObject* hud = scene().Find("CanvasGameplayTemplate")) hud->SetActive(false);
-    levelManagerEditor = scene().FindObjectOfType<LevelManager>();
-    if (LevelManager* placed = levelManagerEditor.get()) placed->gameObject().SetActive(false);
+    if (LevelManager* placed = scene().FindObjectOfType<LevelManager>()) placed->gameObject().SetActive(false);
   } else {
     dataLevel.Generate();
   }
@@ -144,7 +135,7 @@ Routine GameManager::LoadLevelIE(int pLevel, bool canRandom, bool isReplay) {
   }
   Ref<LevelManager> nextRef(next);
   if (!levelEditor) {
-    FireBaseManager::Send(fmt::format("Level_{}_{}", ToInt(gameMode) + 1, FireBaseManager::GetLevel(level)));
+    LogAnalytics(fmt::format("Level_{}_{}", ToInt(gameMode) + 1, ThreeDigits(level)));
   }
 
   if (PoolingSystem* pools = PoolingSystem::Instance()) pools->RePool();
@@ -152,10 +143,7 @@ Routine GameManager::LoadLevelIE(int pLevel, bool canRandom, bool isReplay) {
   co_await NextFrame{};
 
   isFinishWin = isFinishGame = false;
-  if (!isReplay) {
-    ++MasterAdsController::countGame;
-    ++playCount;
-  }
+  if (!isReplay) eventNewLevelStarted.Raise();
   isStartedGame = false;
   StopAllCoroutines();  // pending wins and losses of the previous level; this routine ends below
   pLevelCurrent = level;
@@ -168,14 +156,10 @@ Routine GameManager::LoadLevelIE(int pLevel, bool canRandom, bool isReplay) {
   loaded->gameObject().SetActive(true);
   loaded->SetGameMode(gameMode);
   loaded->Load(levelEditor ? 1 : asset);
-  if (auto* screens = UiController::Instance()) {
-    if (levelEditor) {
-      screens->LoadUi(asset, kInkCapacity);
-      screens->SetupThreeStarLength(kEarlyLevelThreeStarLength, kEarlyLevelThreeStarLength);
-    } else {
-      screens->LoadUi(pLevelCurrent, kInkCapacity);
-      screens->SetupThreeStarLength(ThreeStarLengthFor(pLevelCurrent), static_cast<int>(loaded->maxPercent3Star));
-    }
+  if (levelEditor) {
+    eventLevelReady.Raise(asset, kEarlyLevelThreeStarLength, kEarlyLevelThreeStarLength);
+  } else {
+    eventLevelReady.Raise(pLevelCurrent, ThreeStarLengthFor(pLevelCurrent), static_cast<int>(loaded->maxPercent3Star));
   }
   if (auto* sound = SoundManager::Instance()) {
     sound->StopSfx(sound->sfxGameplay);
@@ -185,7 +169,7 @@ Routine GameManager::LoadLevelIE(int pLevel, bool canRandom, bool isReplay) {
   if (pLevelCurrent == PlayerPrefs::GetInt("level_show_rate", 5) && gameMode == GameMode::NORMAL &&
       !SLSystem::IsShowRate()) {
     SLSystem::SetRated();
-    if (auto* review = InAppReview::Instance()) review->ShowReview();
+    eventReviewDue.Raise();
   }
 }
 
@@ -196,14 +180,13 @@ Routine GameManager::WaitForAction(float time, std::function<void()> action) {
 
 void GameManager::StartGame() {
   isStartedGame = true;
-  popupAddedGame = 0;
   RescanGraph();
   if (state == STATE::INGAME) {
     if (auto* sound = SoundManager::Instance()) sound->ActiveBugSound(true);
   }
   if (LevelManager* level = current.get()) level->StartGame();
   coinsAtStart_ = SLSystem::pCoin();
-  if (auto* screens = UiController::Instance()) screens->RequestTimerEndGame([this] { OnClockEnd(); });
+  eventPlayStarted.Raise();
 }
 
 void GameManager::OnClockEnd() {
@@ -216,7 +199,8 @@ void GameManager::OnClockEnd() {
     sound->PlaySfx(sound->sfxWinLose, sound->tickWin);
   }
   state = STATE::ENDGAME;
-  SaveWin();
+  int star = GetStarCurrent();
+  SavePassedLevel(star, ClaimFor(gameMode, pLevelCurrent, star));
   SoundManager::updateSoundEvent.Raise(false);
   if (LevelManager* level = current.get()) level->SetWinGame();
   EndGame();
@@ -233,36 +217,50 @@ void GameManager::EndGame() {
   }
   if (LevelManager* level = current.get()) {
     level->EndGame();
-    level->DeActiveMainCharacter();
+    level->DeactivateMainCharacter();
     level->StopBeesMovement();
   }
 }
 
 int GameManager::GetStarCurrent() const {
   // Without a play screen no ink was spent: a full bar is worth three stars.
-  auto* hud = UiGameplay::Instance();
-  return hud ? hud->GetStarCurrent() : 3;
+  return inkStarsOnScreen ? inkStarsOnScreen() : 3;
 }
 
-void GameManager::SaveWin() {
-  // Saved the moment the win is decided and in one piece, so that leaving or a kill before the
+void GameManager::SavePassedLevel(int star, int coinClaim) {
+  // Saved the moment the level is passed and in one piece, so that leaving or a kill before the
   // settlement neither loses nor splits it; the win screens only show what was paid.
-  lastStar_ = GetStarCurrent();
-  lastCoinClaim_ = WinSettlement::For(lastStar_, SLSystem::GetStarInLevel(pLevelCurrent, gameMode)).coinClaim;
+  lastStar_ = star;
+  lastCoinClaim_ = coinClaim;
   SLSystem::SaveWin(gameMode, pLevelCurrent, lastStar_, lastCoinClaim_, !levelEditor);
+}
+
+int GameManager::ClaimFor(GameMode mode, int pLevel, int star) {
+  return WinSettlement::For(star, SLSystem::GetStarInLevel(pLevel, mode)).coinClaim;
+}
+
+int GameManager::CollectThreeStars(GameMode mode, int pLevel) {
+  int extra = ClaimFor(mode, pLevel, 3);
+  SLSystem::SaveWin(mode, pLevel, 3, extra, false);
+  return extra;
+}
+
+void GameManager::SkipLevel() {
+  LogAnalytics(fmt::format("Level_Skip_{}_{}", ToInt(gameMode) + 1, ThreeDigits(pLevelCurrent)));
+  Log::Info("Skip Clicked");
+  SavePassedLevel(kSkipStars, kSkipCoins);
+}
+
+std::string GameManager::ThreeDigits(int n) { return fmt::format("{:03d}", n); }
+
+void GameManager::LogAnalytics(const std::string& name, const AnalyticsService::Params& params) {
+  eventAnalytics.Raise(name, params);
 }
 
 void GameManager::SettleWin() {
   isFinishWin = true;
-  ScreenAds::ShowInterstitialOrConsent();
-  // No skin unlocks by level yet (there is no skin catalogue), so the win flow follows at once.
-  if (auto* screens = UiController::Instance()) {
-    screens->LoadWin(coinsAtStart_, pLevelCurrent, lastCoinClaim_, lastStar_, false, false,
-                     [] {
-                       if (auto* hub = UiController::Instance()) hub->ShowWinScreen();
-                     },
-                     false);
-  }
+  eventAdBreak.Raise();
+  eventWinSettled.Raise(coinsAtStart_, pLevelCurrent, lastCoinClaim_, lastStar_);
 }
 
 void GameManager::LoseGame() {
@@ -271,16 +269,16 @@ void GameManager::LoseGame() {
   if (Drawer* drawer = Drawer::Instance()) drawer->PauseLine();
   if (LevelManager* level = current.get()) level->EndGame();
   StartCoroutine(WaitForAction(kLoseScreenDelay, [this] {
-    ScreenAds::ShowInterstitialOrConsent();
+    eventAdBreak.Raise();
     if (LevelManager* level = current.get()) {
-      level->DeActiveMainCharacter();
+      level->DeactivateMainCharacter();
       level->StopBeesMovement();
     }
     if (auto* sound = SoundManager::Instance()) {
       sound->StopSfx(sound->sfxGameplay);
       sound->ActiveBugSound(false);
     }
-    if (auto* screens = UiController::Instance(); screens && screens->loseUi) screens->ShowPanel(*screens->loseUi, true);
+    eventLoseScreen.Raise();
   }));
 }
 
@@ -288,8 +286,7 @@ void GameManager::WinGame() { Log::Info("WIn Game"); }
 
 void GameManager::Replay() {
   StopAllCoroutines();
-  popupAddedGame = 0;
-  ShowPlayScreenAlone();
+  eventPlayScreenAlone.Raise();
   StartCoroutine(LoadLevelIE(pLevelCurrent, false, true));
 }
 
@@ -300,7 +297,6 @@ void GameManager::NextLevel() {
 }
 
 void GameManager::ClearGame() {
-  if (GameObject* helper = mapHeplerForTablet.get()) helper->SetActive(false);
   isStartedGame = false;
   StopAllCoroutines();
   state = STATE::INGAME;
@@ -311,13 +307,7 @@ void GameManager::ClearGame() {
 
 void GameManager::ClearGameToJoinOtherMode() {
   StopAllCoroutines();
-  popupAddedGame = 0;
-  ShowPlayScreenAlone();
-}
-
-void GameManager::ShowPlayScreenAlone() {
-  if (auto* panels = UiPanelController::Instance()) panels->ClearPanel();
-  if (auto* screens = UiController::Instance()) screens->ShowGameplay();
+  eventPlayScreenAlone.Raise();
 }
 
 void GameManager::ShowHint() {
@@ -332,14 +322,10 @@ void GameManager::ShowHint() {
 void GameManager::LogEventDie(DieReason reason) {
   // Deaths and stings count only while the level can still be lost.
   if (state == STATE::ENDGAME) return;
-  FireBaseManager::Send(fmt::format("Level_Die_{}", ToInt(gameMode) + 1),
-                        {{"pLEVEL", pLevelCurrent}, {"pDIE", static_cast<int>(reason)}});
+  LogAnalytics(fmt::format("Level_Die_{}", ToInt(gameMode) + 1), {{"pLEVEL", pLevelCurrent}, {"pDIE", static_cast<int>(reason)}});
 }
 
-GridGraph* GameManager::Graph() const {
-  if (GridGraph* graph = astarPath.get()) return graph;
-  return GridGraph::active();
-}
+GridGraph* GameManager::Graph() const { return GridGraph::active(); }
 
 void GameManager::RescanGraph() {
   if (GridGraph* graph = Graph()) graph->Scan();

@@ -10,7 +10,7 @@ struct GameTags {
   static constexpr std::string_view WUMBLE = "Wumble";      // the characters
   static constexpr std::string_view LINE = "Line";          // the drawn line
   static constexpr std::string_view PIKE = "Pike";          // spikes
-  static constexpr std::string_view POSION = "Posion";      // poison
+  static constexpr std::string_view POISON = "Posion";      // poison
   static constexpr std::string_view DIE_UP = "Die_Up";      // the death bound above the play area
   static constexpr std::string_view DIE_DOWN = "Die_Down";  // and the one below it
   static constexpr std::string_view MAP = "Map";            // level geometry

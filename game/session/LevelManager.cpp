@@ -93,9 +93,9 @@ void LevelManager::EndGame() {
   }
 }
 
-void LevelManager::DeActiveMainCharacter() {
+void LevelManager::DeactivateMainCharacter() {
   for (const Ref<MainCharacter>& character : mainCharacter) {
-    if (MainCharacter* c = character.get()) c->DeActive();
+    if (MainCharacter* c = character.get()) c->Deactivate();
   }
 }
 

@@ -48,7 +48,7 @@ class LevelManager final : public Behaviour {
   void StartGame();
   // Play ends: every level object that still exists stops.
   void EndGame();
-  void DeActiveMainCharacter();
+  void DeactivateMainCharacter();
   void StopBeesMovement();
   // Every surviving character celebrates.
   void SetWinGame();

@@ -5,7 +5,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
-#include "game/presentation/SoundManager.h"
+#include "game/common/SoundManager.h"
 #include "game/session/GameManager.h"
 
 namespace ink {

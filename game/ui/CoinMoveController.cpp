@@ -6,7 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/WaitFor.h"
 #include "engine/tween/Tweens.h"
-#include "game/presentation/SoundManager.h"
+#include "game/common/SoundManager.h"
 
 namespace ink {
 

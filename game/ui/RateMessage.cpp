@@ -3,9 +3,9 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/sdk/Sdk.h"
-#include "game/presentation/SoundManager.h"
+#include "game/common/SoundManager.h"
 #include "game/progress/SLSystem.h"
-#include "game/session/MessagePool.h"
+#include "game/ui/MessagePool.h"
 
 namespace ink {
 

@@ -1,7 +1,6 @@
 #include "game/ui/ScreenAds.h"
 
 #include "engine/core/Log.h"
-#include "game/services/AppTrackingListenner.h"
 #include "game/services/FireBaseManager.h"
 #include "game/services/MasterControl.h"
 
@@ -19,12 +18,6 @@ void ScreenAds::ShowRewarded(std::function<void(bool)> onResult) {
     if (granted) FireBaseManager::Send("Ads_reward");
     if (onResult) onResult(granted);
   });
-}
-
-void ScreenAds::ShowInterstitialOrConsent() {
-  MasterControl* ads = MasterControl::Instance();
-  if (ads && ads->ShowInterstitialAd()) return;
-  if (auto* tracking = AppTrackingListenner::Instance()) tracking->ShowPopUp();
 }
 
 }  // namespace ink

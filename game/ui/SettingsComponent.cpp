@@ -2,7 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Image.h"
-#include "game/presentation/SoundManager.h"
+#include "game/common/SoundManager.h"
 #include "game/progress/SLSystem.h"
 
 namespace ink {

@@ -28,7 +28,6 @@ class UiCollectThreeStars final : public UiPanel {
   Ref<ui::RectTransform> replayBtn;
   Ref<ui::RectTransform> collectBtn;
   Ref<ui::RectTransform> skipBtn;  // carries an image
-  Ref<ui::RectTransform> mainLogo;
   std::function<void()> claim3StarAction;
   std::function<void()> skipAction;
   std::function<void()> replayAction;

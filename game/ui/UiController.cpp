@@ -6,18 +6,19 @@
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/ParticleEffect.h"
+#include "game/actors/MainCharacter.h"
+#include "game/common/SoundManager.h"
+#include "game/common/ThemeHandleEventManager.h"
+#include "game/drawing/Drawer.h"
 #include "game/drawing/PencilEnergyUi.h"
-#include "game/presentation/SoundManager.h"
-#include "game/presentation/ThemeHandleEventManager.h"
 #include "game/progress/SLSystem.h"
-#include "game/services/FireBaseManager.h"
+#include "game/services/MasterControl.h"
 #include "game/session/GameManager.h"
-#include "game/session/MessagePool.h"
-#include "game/session/WinSettlement.h"
+#include "game/ui/MessagePool.h"
 #include "game/ui/RateMessage.h"
-#include "game/ui/ScreenAds.h"
 #include "game/ui/UiCollectThreeStars.h"
 #include "game/ui/UiGameplay.h"
+#include "game/ui/UiLose.h"
 #include "game/ui/UiMessage.h"
 #include "game/ui/UiPanelController.h"
 #include "game/ui/UiWin.h"
@@ -31,16 +32,68 @@ void ShowWinOfHub() {
   if (auto* hub = UiController::Instance()) hub->ShowWinScreen();
 }
 
+template <class... Args, class Listener>
+std::function<void()> Listen(Event<Args...>& event, Listener listener) {
+  int id = event.Subscribe(std::move(listener));
+  return [&event, id] { event.Unsubscribe(id); };
+}
+
 }  // namespace
 
 void UiController::Awake() {
   Singleton::Awake();
-  levelUnavailableSubscription_ = GameManager::eventLevelUnavailable.Subscribe(OnLevelUnavailable);
+  SubscribeToSession();
 }
 
 void UiController::OnDestroy() {
-  GameManager::eventLevelUnavailable.Unsubscribe(levelUnavailableSubscription_);
+  UnsubscribeFromSession();
   Singleton::OnDestroy();
+}
+
+void UiController::SubscribeToSession() {
+  unsubscribe_ = {
+      Listen(GameManager::eventLevelUnavailable, OnLevelUnavailable),
+      Listen(GameManager::eventLevelReady,
+             [this](int pLevel, float threeStarLength, int percent) {
+               LoadUi(pLevel, GameManager::kInkCapacity);
+               SetupThreeStarLength(threeStarLength, percent);
+             }),
+      Listen(GameManager::eventPlayStarted,
+             [this] {
+               RequestTimerEndGame([] {
+                 if (GameManager* game = GameManager::Instance()) game->OnClockEnd();
+               });
+             }),
+      Listen(GameManager::eventWinSettled,
+             [this](int pCoin, int pLevel, int coinClaim, int star) {
+               // No skin unlocks by level yet (there is no skin catalogue), so the win flow follows at once.
+               LoadWin(pCoin, pLevel, coinClaim, star, false, false, ShowWinOfHub, false);
+             }),
+      Listen(GameManager::eventLoseScreen,
+             [this] {
+               if (UiLose* lose = loseUi.get()) ShowPanel(*lose, true);
+             }),
+      Listen(GameManager::eventPlayScreenAlone,
+             [this] {
+               if (auto* panels = UiPanelController::Instance()) panels->ClearPanel();
+               ShowGameplay();
+             }),
+      Listen(MainCharacter::eventLost, [this] { LoseShow(); }),
+      Listen(Drawer::eventInkUsed, [this](float length) { UpdateLengthPencil(length); }),
+  };
+  // Answered from whatever screens exist when asked, so it never outlives them.
+  GameManager::playScreenCovered = [] {
+    UiPanelController* panels = UiPanelController::Instance();
+    UiController* screens = Instance();
+    const UiPanel* top = panels ? panels->GetLastPopup() : nullptr;
+    const UiPanel* play = screens ? screens->gameplayUi.get() : nullptr;
+    return top != play;
+  };
+}
+
+void UiController::UnsubscribeFromSession() {
+  for (auto& undo : unsubscribe_) undo();
+  unsubscribe_.clear();
 }
 
 void UiController::OnLevelUnavailable(int level, bool asked) {
@@ -68,7 +121,7 @@ void UiController::ShowHome() {
 void UiController::GoHome(bool askInterstitial) {
   if (GameManager* game = GameManager::Instance()) game->ClearGame();
   if (auto* panels = UiPanelController::Instance()) panels->ClearPanel();
-  if (askInterstitial) ScreenAds::ShowInterstitialOrConsent();
+  if (askInterstitial) MasterControl::ShowInterstitialOrConsent();
   if (auto* screens = Instance()) screens->ShowHome();
 }
 
@@ -136,7 +189,6 @@ void UiController::PushWin() {
   UiWin* win = winUi.get();
   if (!win) return;
   if (auto* panels = UiPanelController::Instance()) panels->PushPanel(*win);
-  if (GameManager* game = GameManager::Instance()) ++game->popupAddedGame;
 }
 
 bool UiController::CanOfferHalloween() const {
@@ -165,12 +217,12 @@ void UiController::LoadWin(int pCoin, int pLevel, int coinClaim, int star, bool 
     if (isShowPopupUnlock && !isShowWinNow) return;
   } else if (isSkip) {
     if (offerHalloween) {
-      ShowPopupUnlockModeHalloween(pCoin, pLevel, kSkipCoins, kSkipStars, isSkip, isShowPopupUnlock, isShowWinNow,
+      ShowPopupUnlockModeHalloween(pCoin, pLevel, GameManager::kSkipCoins, GameManager::kSkipStars, isSkip, isShowPopupUnlock, isShowWinNow,
                                    coroutine);
       return;
     }
     PushWin();
-    if (win) win->LoadWin(pCoin, pLevel, kSkipCoins, kSkipStars, isSkip);
+    if (win) win->LoadWin(pCoin, pLevel, GameManager::kSkipCoins, GameManager::kSkipStars, isSkip);
     if (isShowPopupUnlock) return;
   } else if (SLSystem::GetStarInLevel(pLevel, mode) != 3) {
     // The offer's answers carry on.
@@ -191,7 +243,6 @@ void UiController::OfferThreeStars(int pCoin, int pLevel, int coinClaim, int sta
   if (!offer || !panels) return;
   PushWin();
   panels->PushPanel(*offer);
-  if (GameManager* game = GameManager::Instance()) ++game->popupAddedGame;
   Ref<UiController> self(this);
   auto mode = [] {
     GameManager* game = GameManager::Instance();
@@ -202,8 +253,7 @@ void UiController::OfferThreeStars(int pCoin, int pLevel, int coinClaim, int sta
   offer->Init(
       star,
       [=] {
-        int extra = WinSettlement::For(3, SLSystem::GetStarInLevel(pLevel, mode())).coinClaim;
-        SLSystem::SaveWin(mode(), pLevel, 3, extra, false);
+        int extra = GameManager::CollectThreeStars(mode(), pLevel);
         if (self) {
           self->AfterOffer(pCoin, pLevel, SLSystem::CoinSum(coinClaim, extra), 3, isSkip, isShowPopupUnlock,
                            isShowWinNow);
@@ -243,12 +293,10 @@ void UiController::AfterOffer(int pCoin, int pLevel, int claim, int star, bool i
 void UiController::SkipLevel() {
   GameManager* game = GameManager::Instance();
   if (!game) return;
-  FireBaseManager::Send(
-      fmt::format("Level_Skip_{}_{}", ToInt(game->gameMode) + 1, FireBaseManager::GetLevel(game->pLevelCurrent)));
   int coins = SLSystem::pCoin();
-  Log::Info("Skip Clicked");
-  SLSystem::SaveWin(game->gameMode, game->pLevelCurrent, kSkipStars, kSkipCoins, true);
-  LoadWin(coins, game->pLevelCurrent, kSkipCoins, kSkipStars, true, false, ShowWinOfHub, false);
+  game->SkipLevel();
+  LoadWin(coins, game->pLevelCurrent, GameManager::kSkipCoins, GameManager::kSkipStars, true, false, ShowWinOfHub,
+          false);
 }
 
 void UiController::ShowPopupUnlockModeHalloween(int pCoin, int pLevel, int coinClaim, int pStar, bool isSkip,
@@ -281,7 +329,7 @@ void UiController::ShowPopupUnlockModeHalloween(int pCoin, int pLevel, int coinC
 void UiController::JoinHalloweenMode() {
   GameManager* game = GameManager::Instance();
   if (!game) return;
-  game->gameMode = GameMode::HALLOWEEN;
+  game->SetGameMode(GameMode::HALLOWEEN);
   // Saves a win in progress, empties the stack and shows the play screen.
   game->ClearGameToJoinOtherMode();
   if (auto* sound = SoundManager::Instance()) sound->Click();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Singleton.h"
 #include "game/session/GameMode.h"
@@ -25,9 +26,6 @@ class ParticleEffect;
 // (LoadWin). Screens are shown by activating their objects.
 class UiController final : public Singleton<UiController> {
  public:
-  // The coins a skipped level pays and the stars it counts as.
-  static constexpr int kSkipCoins = 5;
-  static constexpr int kSkipStars = 1;
   // The NORMAL level reached above which the HALLOWEEN mode may be offered after a win.
   static constexpr int kHalloweenOfferLevel = 30;
   static constexpr const char* HALLOWEEN_POPUP_KEY = "Show Halloween Popup";
@@ -85,8 +83,8 @@ class UiController final : public Singleton<UiController> {
   // unless a skin popup holds the screen back (`isShowPopupUnlock` without `isShowWinNow`).
   void LoadWin(int pCoin, int pLevel, int coinClaim, int star, bool isSkip, bool isShowPopupUnlock,
                std::function<void()> coroutine, bool isShowWinNow);
-  // Passes the level being played after a granted skip ad: it counts as reached and won with one
-  // star and 5 coins, and the win screen follows.
+  // Passes the level being played after a granted skip ad (the session saves it as won with one
+  // star and 5 coins), and the win screen follows.
   void SkipLevel();
   // The one-time HALLOWEEN offer before the win screen: "later" shows the win screen with this
   // claim, "play now" joins the mode.
@@ -110,7 +108,11 @@ class UiController final : public Singleton<UiController> {
   void AfterOffer(int pCoin, int pLevel, int claim, int star, bool isSkip, bool isShowPopupUnlock, bool isShowWinNow);
   void PushWin();
 
-  int levelUnavailableSubscription_ = 0;
+  // Hears what the session tells the screens while the hub exists.
+  void SubscribeToSession();
+  void UnsubscribeFromSession();
+
+  std::vector<std::function<void()>> unsubscribe_;
 };
 
 }  // namespace ink

@@ -7,10 +7,11 @@
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
+#include "game/common/SoundManager.h"
 #include "game/drawing/PencilEnergyUi.h"
-#include "game/presentation/SoundManager.h"
 #include "game/progress/SLSystem.h"
 #include "game/services/FireBaseManager.h"
+#include "game/services/MasterControl.h"
 #include "game/session/GameConfig.h"
 #include "game/session/GameManager.h"
 #include "game/session/TimerClockEndGame.h"
@@ -33,6 +34,11 @@ UiGameplay* UiGameplay::Instance() { return instance.get(); }
 void UiGameplay::Awake() {
   UiPanel::Awake();
   instance = this;
+  // Answered from the play screen that exists when asked, so it never outlives it.
+  GameManager::inkStarsOnScreen = [] {
+    UiGameplay* hud = Instance();
+    return hud ? hud->GetStarCurrent() : 3;
+  };
 }
 
 void UiGameplay::OnDestroy() {
@@ -40,11 +46,10 @@ void UiGameplay::OnDestroy() {
 }
 
 void UiGameplay::Init(int pLevel, float lengthDraw) {
-  if (PencilEnergyUi* meter = engeryUi.get()) meter->Init(lengthDraw);
+  if (PencilEnergyUi* meter = energyUi.get()) meter->Init(lengthDraw);
   if (ui::Text* text = levelText.get()) text->SetText("LEVEL " + std::to_string(pLevel));
   if (TimerClockEndGame* clock = clockEndGame.get()) clock->gameObject().SetActive(false);
   isStarted = false;
-  timePlay = 0.0f;
   SetInteractable(hintBtn, true);
   SetInteractable(skipBtn, true);
   GameManager* game = GameManager::Instance();
@@ -69,15 +74,15 @@ void UiGameplay::LoseShow() {
 }
 
 void UiGameplay::UpdateEnergyPencil(float length) {
-  if (PencilEnergyUi* meter = engeryUi.get()) meter->UpdateEnergy(length);
+  if (PencilEnergyUi* meter = energyUi.get()) meter->UpdateEnergy(length);
 }
 
 void UiGameplay::SetupThreeStarLength(float threeStarLength, int percentThreeStarLength) {
-  if (PencilEnergyUi* meter = engeryUi.get()) meter->SetupThreeStarLength(threeStarLength, percentThreeStarLength);
+  if (PencilEnergyUi* meter = energyUi.get()) meter->SetupThreeStarLength(threeStarLength, percentThreeStarLength);
 }
 
 int UiGameplay::GetStarCurrent() const {
-  PencilEnergyUi* meter = engeryUi.get();
+  PencilEnergyUi* meter = energyUi.get();
   return meter ? meter->GetStarCurrent() : 3;
 }
 
@@ -125,7 +130,7 @@ void UiGameplay::ReplayOnClicked() {
   Log::Info("Replay Clicked");
   if (auto* sound = SoundManager::Instance()) sound->Click();
   game->Replay();
-  ScreenAds::ShowInterstitialOrConsent();
+  MasterControl::ShowInterstitialOrConsent();
 }
 
 void UiGameplay::HintOnClicked() {

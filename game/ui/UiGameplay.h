@@ -18,12 +18,11 @@ class UiGameplay final : public UiPanel {
  public:
   static constexpr int kClockSeconds = 6;
 
-  Ref<PencilEnergyUi> engeryUi;
+  Ref<PencilEnergyUi> energyUi;
   Ref<TimerClockEndGame> clockEndGame;
   Ref<ui::Text> levelText;
   Ref<ui::Button> skipBtn;
   Ref<ui::Button> hintBtn;
-  float timePlay = 0.0f;
   bool isStarted = false;
 
   static UiGameplay* Instance();

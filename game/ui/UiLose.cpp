@@ -6,7 +6,7 @@
 #include "engine/core/WaitFor.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
-#include "game/presentation/SoundManager.h"
+#include "game/common/SoundManager.h"
 #include "game/services/FireBaseManager.h"
 #include "game/session/GameManager.h"
 #include "game/ui/ScreenAds.h"

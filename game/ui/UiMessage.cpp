@@ -3,7 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
-#include "game/presentation/SoundManager.h"
+#include "game/common/SoundManager.h"
 #include "game/ui/UiPanelController.h"
 
 namespace ink {

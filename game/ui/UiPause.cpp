@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/WaitFor.h"
 #include "engine/ui/UiTweens.h"
-#include "game/presentation/SoundManager.h"
+#include "game/common/SoundManager.h"
 #include "game/session/GameManager.h"
 #include "game/ui/SettingsComponent.h"
 #include "game/ui/UiController.h"
@@ -30,14 +30,14 @@ void UiPause::Animation() {
 }
 
 Routine UiPause::Anim() {
-  for (auto& row : childs) {
+  for (auto& row : children) {
     if (ui::RectTransform* r = row.get()) {
       ui::UiTweens::KillPlacement(*r);
       r->SetAnchoredPosition({kRowStartX, 0.0f});
       r->gameObject().SetActive(false);
     }
   }
-  for (auto& row : childs) {
+  for (auto& row : children) {
     ui::RectTransform* r = row.get();
     if (!r) continue;
     r->gameObject().SetActive(true);

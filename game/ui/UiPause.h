@@ -20,7 +20,7 @@ class UiPause final : public UiPanel {
 
   Ref<SettingsComponent> settingsComponent;
   // The rows that slide in, in order.
-  std::vector<Ref<ui::RectTransform>> childs;
+  std::vector<Ref<ui::RectTransform>> children;
 
   // Restarts the slide-in.
   void Animation();

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/ComponentRegistry.h"
-#include "game/presentation/SoundManager.h"
+#include "game/common/SoundManager.h"
 #include "game/progress/SLSystem.h"
 #include "game/session/GameConfig.h"
 #include "game/session/GameManager.h"
@@ -39,7 +39,7 @@ void UiStart::PlayOnClicked() {
   gameObject().SetActive(false);
   if (auto* screens = UiController::Instance()) screens->ShowGameplay();
   // Home always plays the normal mode, whichever mode was played last.
-  game->gameMode = GameMode::NORMAL;
+  game->SetGameMode(GameMode::NORMAL);
   game->LoadLevel(SLSystem::pLevel(), true, false);
 }
 

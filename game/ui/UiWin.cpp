@@ -11,7 +11,7 @@
 #include "engine/core/WaitFor.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
-#include "game/presentation/SoundManager.h"
+#include "game/common/SoundManager.h"
 #include "game/progress/SLSystem.h"
 #include "game/services/FireBaseManager.h"
 #include "game/session/GameManager.h"
@@ -174,7 +174,7 @@ Routine UiWin::RevealStars() {
   for (int i = 0; i < earned; ++i) {
     ui::Image* star = starsImage[static_cast<size_t>(i)].get();
     if (star) {
-      star->SetSprite(starYello);
+      star->SetSprite(starYellow);
       ResetScale(star->transform(), 2.0f);
       Ref<ui::ParticleEffect> burst = starParticles[static_cast<size_t>(i)];
       Tweens::Scale(star->transform(), 1.0f, kStarLandSeconds).SetEase(Ease::Linear).OnComplete([burst] {

@@ -36,7 +36,7 @@ class UiWin final : public UiPanel {
   Ref<UiSpinWheel> uiSpinWheel;
   Ref<UiWinClaim> claim;
   std::array<Ref<ui::Image>, 3> starsImage;
-  std::string starYello = "star";
+  std::string starYellow = "star";
   std::string starBlack = "star_empty";
   int currentStar = 3;
   Ref<ui::RectTransform> mainBucDungRectt;  // the podium

@@ -1,12 +1,12 @@
 #include "game/ui/WinContinuation.h"
 
-#include "game/presentation/SoundManager.h"
-#include "game/presentation/ThemeHandleEventManager.h"
+#include "game/common/SoundManager.h"
+#include "game/common/ThemeHandleEventManager.h"
 #include "game/progress/HalloweenModeLevelController.h"
 #include "game/progress/SLSystem.h"
 #include "game/session/GameConfig.h"
 #include "game/session/GameManager.h"
-#include "game/session/MessagePool.h"
+#include "game/ui/MessagePool.h"
 #include "game/ui/UiController.h"
 #include "game/ui/UiPanelController.h"
 

@@ -24,8 +24,8 @@
 #include "game/actors/EnemyMovement.h"
 #include "game/actors/MainCharacter.h"
 #include "game/actors/MainCharacterVisual.h"
+#include "game/common/SoundManager.h"
 #include "game/drawing/Drawer.h"
-#include "game/presentation/SoundManager.h"
 #include "game/scenes/GameSceneLayout.h"
 #include "game/services/FireBaseManager.h"
 #include "game/session/GameLayers.h"
@@ -59,7 +59,7 @@ class ActorScene : public GameFixture {
   }
   // The animation a character plays on its first track; empty when none.
   static std::string Playing(const MainCharacter& character) {
-    SkeletonAnimation* skeleton = character.visualCharacter->mainSkelete.get();
+    SkeletonAnimation* skeleton = character.visualCharacter->mainSkeleton.get();
     TrackEntry* entry = skeleton && skeleton->state() ? skeleton->state()->GetCurrent(0) : nullptr;
     return entry ? entry->animation().name() : "";
   }
@@ -122,7 +122,7 @@ class ActorScene : public GameFixture {
 
   MainCharacter& Character(int i = 0) { return *game->current->mainCharacter.at(static_cast<size_t>(i)); }
   EnemiesSpawn& Hive(int i = 0) { return *game->current->enemiesHomes.at(static_cast<size_t>(i)); }
-  EnemyMovement& Bee(int i, int hive = 0) { return *Hive(hive).listEnemies.at(static_cast<size_t>(i))->enemyMovemnt; }
+  EnemyMovement& Bee(int i, int hive = 0) { return *Hive(hive).listEnemies.at(static_cast<size_t>(i))->enemyMovement; }
   // The clips the gameplay channel sounds now.
   std::vector<std::string> GameplayClips() const {
     std::vector<std::string> clips;

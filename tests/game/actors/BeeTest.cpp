@@ -50,7 +50,7 @@ TEST_F(BeeTest, WithTheCharacterWalledInBeesAimAtItFourTimesInFiveAndElseAtTheLi
   LineDraw* line = drawer->currentLine.get();
   ASSERT_NE(line, nullptr);
   line->PauseLine();
-  Character().DeActive();
+  Character().Deactivate();
   game->RescanGraph();
   EnemyMovement& bee = Bee(0);
   ASSERT_FALSE(game->CheckFindPath(At(bee)));
@@ -223,7 +223,7 @@ TEST_F(BeeTest, TheBuzzStopsWithTheLastBeeAndRestingSparesTheDead) {
   EXPECT_TRUE(sound->sfxBugSound->isPlaying());
   LogCapture log;
   Bee(0).DeadAction(DieReason::Laser);
-  Bee(1).DeadAction(DieReason::Boomb);
+  Bee(1).DeadAction(DieReason::Bomb);
   EXPECT_TRUE(sound->sfxBugSound->isPlaying()) << "one bee still flies";
   EXPECT_FALSE(game->IsDeadAllBee());
 

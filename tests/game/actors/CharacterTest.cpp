@@ -97,7 +97,7 @@ TEST_F(CharacterTest, OnlySurvivorsCelebrate) {
               {"template": "Templates/Wumble", "position": [2, -3.4]}])");
   Play();
   Character(0).DeadAction(DieReason::Laser);
-  Character(0).DeadAction(DieReason::Boomb);  // told again: nothing more
+  Character(0).DeadAction(DieReason::Bomb);  // told again: nothing more
   EXPECT_EQ(Playing(Character(0)), "death");
   EXPECT_EQ(EventCount("Level_Die_1"), 1);
   EXPECT_EQ(sdk().analytics().events().back()["params"]["pDIE"], 8);
@@ -132,7 +132,7 @@ TEST_F(CharacterTest, ASkinChangeRedressesEveryShownCharacterAtOnce) {
   Character(1).gameObject().SetActive(false);
   SLSystem::SetSkin("cap");
   GameManager::eventChanged.Raise();
-  auto skin = [](MainCharacter& c) { return c.visualCharacter->mainSkelete->skeleton()->skin()->name(); };
+  auto skin = [](MainCharacter& c) { return c.visualCharacter->mainSkeleton->skeleton()->skin()->name(); };
   EXPECT_EQ(skin(Character(0)), "cap");
   EXPECT_EQ(skin(Character(1)), "skin_1") << "a hidden character is re-dressed when it is shown again";
   Character(1).gameObject().SetActive(true);
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LethalCase{"LowerBound", R"({"template": "Templates/Bounds"})", DieReason::BoundDown},
                       LethalCase{"Spikes", R"({"template": "Templates/Spikes", "position": [0, -9]})", DieReason::Pike},
                       LethalCase{"Poison", R"({"template": "Templates/Poison", "position": [0, -9]})",
-                                 DieReason::Posion}),
+                                 DieReason::Poison}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

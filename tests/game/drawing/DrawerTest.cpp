@@ -6,7 +6,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Button.h"
-#include "game/presentation/SoundManager.h"
+#include "game/common/SoundManager.h"
 #include "tests/game/drawing/DrawingScene.h"
 
 namespace ink {

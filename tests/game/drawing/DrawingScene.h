@@ -49,7 +49,7 @@ class DrawingScene : public GameFixture {
     wrong.SetActive(false);
     drawer = &scene().CreateGameObject("Drawer").AddComponent<Drawer>();
     drawer->obstacleMask = LayerMask::FromNames({"Map"});
-    drawer->currentLintWrong = indicator;
+    drawer->currentLineWrong = indicator;
 
     scene().CreateGameObject("UiController").AddComponent<UiController>();
     MakeMeter();

@@ -90,7 +90,7 @@ TEST_F(LineDrawTest, TheOutlineIsABandAroundThePointsThinnedToTwelveHundredths) 
 
   const std::vector<Vector3> spaced = {{0, 0}, {0.05f, 0}, {0.11f, 0}, {0.12f, 0}, {0.2f, 0}, {0.3f, 0}, {0.5f, 0}};
   const std::vector<Vector3> kept = {{0, 0}, {0.12f, 0}, {0.3f, 0}, {0.5f, 0}};
-  EXPECT_EQ(LineCollision::TruncateVerticies(spaced), kept);
+  EXPECT_EQ(LineCollision::TruncateVertices(spaced), kept);
 }
 
 TEST_F(LineDrawTest, AFinishedStrokeIsADynamicBodyWithTwoEndCaps) {

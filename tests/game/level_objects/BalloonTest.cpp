@@ -45,7 +45,7 @@ TEST_F(BalloonTest, ItLiftsItsLoadOncePlayLetsItGoAndTheRopeFollowsTheLoad) {
   EXPECT_GT(Load().position().y, -2.5f) << "lifted";
   EXPECT_LT(Vector3::Distance(RopeEnd(), Load().transform().position()), 1e-3f);
   // Popped, it lets the crate fall.
-  Balloon().DeadAction(DieReason::Boomb);
+  Balloon().DeadAction(DieReason::Bomb);
   StepSeconds(0.8f);
   EXPECT_LT(Load().velocity().y, -1.0f);
 }

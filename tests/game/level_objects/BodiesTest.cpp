@@ -143,7 +143,7 @@ TEST_F(BodiesTest, EveryKillableBodyDisappearsWhateverKilledIt) {
       [](GameObject& o) -> IDead* { return &o.AddComponent<PikeObject>(); },
       [](GameObject& o) -> IDead* { return &o.AddComponent<DeadSimpleImp>(); },
   };
-  for (DieReason reason : {DieReason::Stone, DieReason::Boomb, DieReason::Laser}) {
+  for (DieReason reason : {DieReason::Stone, DieReason::Bomb, DieReason::Laser}) {
     for (const auto& make : kinds) {
       GameObject& o = scene().CreateGameObject("Victim");
       make(o)->DeadAction(reason);

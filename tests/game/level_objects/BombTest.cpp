@@ -152,7 +152,7 @@ TEST_F(BombTest, TwoCharactersInOneBlastLoseTheLevelWithOneDeathLogged) {
   EXPECT_TRUE(Character(1).IsDead());
   EXPECT_EQ(game->State(), STATE::ENDGAME);
   ASSERT_EQ(EventCount("Level_Die_1"), 1);
-  EXPECT_EQ(sdk().analytics().events().back()["params"]["pDIE"], static_cast<int>(DieReason::Boomb));
+  EXPECT_EQ(sdk().analytics().events().back()["params"]["pDIE"], static_cast<int>(DieReason::Bomb));
 }
 
 TEST_F(BombTest, ABombGoingOffAfterTheLevelIsWonStillKillsButChangesNoOutcome) {

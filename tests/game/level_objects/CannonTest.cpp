@@ -155,7 +155,7 @@ TEST_F(CannonTest, ACannonBombKillsWhatCanDieWithinItsBlastAndFlingsTheRest) {
   std::vector<float> smoke = SmokeScales();
   EXPECT_NE(std::find(smoke.begin(), smoke.end(), 1.5f * 1.5f), smoke.end()) << "the blast's own puff";
   EXPECT_EQ(EventCount("Level_Die_1"), 1) << "one death event for the level";
-  EXPECT_EQ(sdk().analytics().events().back()["params"]["pDIE"], static_cast<int>(DieReason::Boomb));
+  EXPECT_EQ(sdk().analytics().events().back()["params"]["pDIE"], static_cast<int>(DieReason::Bomb));
 }
 
 TEST_F(CannonTest, ACannonOrDoorThatCannotWorkIsReportedAsTheLevelLoadsAndPlaysOnHarmlessly) {

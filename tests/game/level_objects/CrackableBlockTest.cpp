@@ -10,8 +10,8 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/common/SoundManager.h"
 #include "game/level_objects/CrackableBlockObject.h"
-#include "game/presentation/SoundManager.h"
 #include "tests/game/level_objects/LevelObjectScene.h"
 
 namespace ink {

@@ -65,7 +65,7 @@ TEST_P(HazardLevelsTest, ARoofOverTheCharacterWins) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TestLevels, HazardLevelsTest,
-                         ::testing::Values(HazardLevel{"bomb_level.json", DieReason::Boomb},
+                         ::testing::Values(HazardLevel{"bomb_level.json", DieReason::Bomb},
                                            HazardLevel{"laser_level.json", DieReason::Laser}),
                          [](const auto& info) {
                            std::string name = info.param.file;

@@ -7,10 +7,11 @@
 #include "engine/platform/Application.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/presentation/TestAdOverlay.h"
 #include "game/scenes/MessageScreens.h"
 #include "game/services/FireBaseManager.h"
 #include "game/session/LoadingScene.h"
-#include "game/session/MessagePool.h"
+#include "game/ui/MessagePool.h"
 #include "game/ui/UiMessage.h"
 
 namespace ink::test {
@@ -53,6 +54,7 @@ void AdsFixture::Build() {
   adapter_ = &max.AddComponent<MaxAdController>();
   manager_ = &ads.AddComponent<MasterAdsController>();
   facade_ = &root.AddComponent<MasterControl>();
+  TestAdOverlay::Install();
   Step();
 }
 

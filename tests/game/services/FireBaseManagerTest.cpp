@@ -5,7 +5,7 @@
 #include "engine/core/AssetPaths.h"
 #include "engine/core/LogCapture.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/presentation/ThemeHandleEventManager.h"
+#include "game/common/ThemeHandleEventManager.h"
 #include "game/services/FireBaseManager.h"
 #include "tests/game/GameFixture.h"
 

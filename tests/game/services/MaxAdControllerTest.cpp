@@ -7,7 +7,7 @@
 #include "engine/core/WallClock.h"
 #include "game/progress/DateText.h"
 #include "game/progress/SLSystem.h"
-#include "game/session/MessagePool.h"
+#include "game/ui/MessagePool.h"
 #include "game/ui/UiMessage.h"
 #include "tests/game/services/AdsFixture.h"
 

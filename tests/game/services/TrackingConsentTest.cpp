@@ -3,11 +3,11 @@
 #include "engine/core/LogCapture.h"
 #include "engine/platform/Application.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/services/AppTrackingListenner.h"
+#include "game/services/AppTrackingListener.h"
 #include "game/services/FireBaseManager.h"
-#include "game/services/IOSTrackingPanel.h"
-#include "game/services/IOSTrackingReminderPanel.h"
-#include "game/ui/ScreenAds.h"
+#include "game/services/MasterControl.h"
+#include "game/ui/IOSTrackingPanel.h"
+#include "game/ui/IOSTrackingReminderPanel.h"
 #include "tests/game/GameFixture.h"
 #include "tests/game/ui/ScreensFixture.h"
 
@@ -21,8 +21,8 @@ class TrackingConsentTest : public test::GameFixture {
     GameFixture::SetUp();
     Application::Reset();
     scene().CreateGameObject("FireBaseManager").AddComponent<FireBaseManager>();
-    GameObject& root = scene().CreateGameObject("AppTrackingListenner");
-    listener = &root.AddComponent<AppTrackingListenner>();
+    GameObject& root = scene().CreateGameObject("AppTrackingListener");
+    listener = &root.AddComponent<AppTrackingListener>();
     listener->iosTrackingPanel = &Panel<IOSTrackingPanel>(root, "IOSTrackingPanel");
     listener->iosReminderPanel = &Panel<IOSTrackingReminderPanel>(root, "IOSTrackingReminderPanel");
   }
@@ -44,7 +44,7 @@ class TrackingConsentTest : public test::GameFixture {
   }
   bool Shown(const PanelAbstract* panel) { return panel->gameObject().activeSelf(); }
 
-  AppTrackingListenner* listener = nullptr;
+  AppTrackingListener* listener = nullptr;
   LogCapture log;
 };
 
@@ -60,7 +60,7 @@ TEST_F(TrackingConsentTest, TheReminderCountsItselfAndLogsTheAnswerOnlyAfterTheS
   IOSTrackingReminderPanel& reminder = *listener->iosReminderPanel;
   reminder.SetUp();
   Step();
-  EXPECT_EQ(PlayerPrefs::GetInt(AppTrackingListenner::ATT_POPUP_COUNT_KEY), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt(AppTrackingListener::ATT_POPUP_COUNT_KEY), 1);
   EXPECT_EQ(IOSTrackingReminderPanel::Instance(), &reminder);
   AwayAndBack();
   EXPECT_TRUE(log.Contains(LogLevel::Info, "ON FOCUS SETTINGS CHECK False"));
@@ -79,11 +79,11 @@ TEST_F(TrackingConsentTest, TheReminderCountsItselfAndLogsTheAnswerOnlyAfterTheS
 
 TEST_F(TrackingConsentTest, TheExplanationLogsARefusalAfterThePrompt) {
   listener->isTest = true;  // reads as refused
-  PlayerPrefs::SetInt(AppTrackingListenner::ATT_POPUP_COUNT_KEY, 2);
+  PlayerPrefs::SetInt(AppTrackingListener::ATT_POPUP_COUNT_KEY, 2);
   IOSTrackingPanel& panel = *listener->iosTrackingPanel;
   panel.SetUp();
   Step();
-  panel.ShowDiaglog();
+  panel.ShowDialog();
   AwayAndBack();
   EXPECT_TRUE(log.Contains(LogLevel::Info, "ON FOCUS CHECK True"));
   EXPECT_EQ(EventCount("ATAllow_002_NotAllow"), 1);
@@ -93,11 +93,11 @@ TEST_F(TrackingConsentTest, TheExplanationLogsARefusalAfterThePrompt) {
 class GameSceneConsentTest : public test::ScreensFixture {};
 
 TEST_F(GameSceneConsentTest, TheGameSceneWiresTheListenerToItsPanelsAndAHomeWithoutAnAdOpensNeither) {
-  AppTrackingListenner* listener = AppTrackingListenner::Instance();
+  AppTrackingListener* listener = AppTrackingListener::Instance();
   ASSERT_NE(listener, nullptr);
   ASSERT_TRUE(listener->iosTrackingPanel);
   ASSERT_TRUE(listener->iosReminderPanel);
-  ScreenAds::ShowInterstitialOrConsent();  // level 1: no interstitial, so the prompt is asked for
+  MasterControl::ShowInterstitialOrConsent();  // level 1: no interstitial, so the prompt is asked for
   StepSeconds(1.0f);
   EXPECT_FALSE(test::Shown(*listener->iosTrackingPanel));
   EXPECT_FALSE(test::Shown(*listener->iosReminderPanel));
@@ -105,7 +105,7 @@ TEST_F(GameSceneConsentTest, TheGameSceneWiresTheListenerToItsPanelsAndAHomeWith
   listener->iosReminderPanel->SetUp();
   Step();
   EXPECT_TRUE(test::Shown(*listener->iosReminderPanel)) << "a platform that asks can open it";
-  EXPECT_EQ(PlayerPrefs::GetInt(AppTrackingListenner::ATT_POPUP_COUNT_KEY), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt(AppTrackingListener::ATT_POPUP_COUNT_KEY), 1);
 }
 
 }  // namespace

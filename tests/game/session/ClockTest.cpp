@@ -90,7 +90,7 @@ TEST_F(ClockTest, HintOpensShownOnItsLevelsAndTheHudCanBeInvisibleYetWork) {
 }
 
 TEST_F(ClockTest, TheInkMeterFollowsTheWorkedExample) {
-  PencilEnergyUi& meter = *hud->engeryUi;
+  PencilEnergyUi& meter = *hud->energyUi;
   hud->Init(3, 200);
   hud->SetupThreeStarLength(20, 40);
   EXPECT_FLOAT_EQ(meter.threeStarLength, 25.0f);
@@ -107,7 +107,7 @@ TEST_F(ClockTest, TheInkMeterFollowsTheWorkedExample) {
 }
 
 TEST_F(ClockTest, OneLongSegmentPutsOutEveryStarTheWinWillNotPay) {
-  PencilEnergyUi& meter = *hud->engeryUi;
+  PencilEnergyUi& meter = *hud->energyUi;
   hud->SetupThreeStarLength(20, 40);
   meter.UpdateEnergy(50.0f);  // straight from three stars to one
   EXPECT_TRUE(meter.checkPointPencils[1]->isDone);

@@ -130,6 +130,29 @@ TEST_F(GameManagerTest, AWinIsSavedWholeAtTheClocksEndAndLeavingBeforeTheSettlem
   EXPECT_EQ(SLSystem::pLevel(), 2);
 }
 
+// Designers' mode plays a level file without moving the player's progress on, whichever way the
+// level is passed.
+TEST_F(GameManagerTest, InDesignersModeNeitherAWinNorASkipMovesTheReachedLevel) {
+  game_ = &scene().CreateGameObject("GameManager").AddComponent<GameManager>();
+  game_->startAtReachedLevel = false;
+  game_->levelEditor = true;
+  game_->levelEditorFile = assets_.path() / "resources" / "Level" / "Level 1.json";
+  Step();
+  for (bool skip : {false, true}) {
+    SCOPED_TRACE(skip ? "skip" : "win");
+    Load(1);
+    ASSERT_EQ(CurrentName(), "Level 1");
+    if (skip) {
+      Game().SkipLevel();
+    } else {
+      Game().StartGame();
+      Game().OnClockEnd();
+    }
+    EXPECT_EQ(SLSystem::pLevel(), 1);
+    EXPECT_GE(SLSystem::GetStarInLevel(1, GameMode::NORMAL), 1) << "the stars are kept";
+  }
+}
+
 TEST_F(GameManagerTest, CoinsSaturateAtTheTopOfTheirRange) {
   SLSystem::SetPCoin(std::numeric_limits<int>::max() - 10);
   Load(1);

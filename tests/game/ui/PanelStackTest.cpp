@@ -5,7 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/progress/SLSystem.h"
 #include "game/scenes/MessageScreens.h"
-#include "game/session/MessagePool.h"
+#include "game/ui/MessagePool.h"
 #include "game/ui/RateMessage.h"
 #include "game/ui/UiController.h"
 #include "game/ui/UiPanelController.h"

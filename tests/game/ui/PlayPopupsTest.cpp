@@ -5,7 +5,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
-#include "game/presentation/SoundManager.h"
+#include "game/common/SoundManager.h"
 #include "game/progress/SLSystem.h"
 #include "game/session/GameManager.h"
 #include "game/ui/SettingsComponent.h"
@@ -153,7 +153,7 @@ TEST_F(PlayPopupsTest, PauseFreezesPlayWhileItsRowsSlideInOnRealTime) {
   EXPECT_EQ(Time::timeScale(), 0.0f);
   EXPECT_EQ(Stack().back(), "UiPause");
   StepSeconds(0.15f);
-  const auto& rows = pause().childs;
+  const auto& rows = pause().children;
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_LT(rows[0]->anchoredPosition().x, UiPause::kRowStartX);
   EXPECT_FALSE(rows[3]->gameObject().activeSelf()) << "the last row waits its turn";

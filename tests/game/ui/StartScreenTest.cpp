@@ -4,7 +4,7 @@
 #include "game/progress/SLSystem.h"
 #include "game/session/GameManager.h"
 #include "game/session/LevelManager.h"
-#include "game/session/MessagePool.h"
+#include "game/ui/MessagePool.h"
 #include "game/ui/UiGameplay.h"
 #include "game/ui/UiMessage.h"
 #include "game/ui/UiPanelController.h"

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/PlayerPrefs.h"
-#include "game/presentation/ThemeHandleEventManager.h"
+#include "game/common/ThemeHandleEventManager.h"
 #include "game/drawing/PencilEnergyUi.h"
 #include "game/progress/SLSystem.h"
-#include "game/session/TimerClockEndGame.h"
-#include "game/ui/UiGameplay.h"
 #include "game/session/GameManager.h"
+#include "game/session/TimerClockEndGame.h"
 #include "game/ui/UiCollectThreeStars.h"
+#include "game/ui/UiGameplay.h"
 #include "game/ui/UiLose.h"
 #include "game/ui/UiMessage.h"
 #include "game/ui/UiPanelController.h"
@@ -41,7 +41,7 @@ class WinFlowTest : public test::ScreensFixture {
   void WinWith(int stars) {
     game().StartGame();
     hub().gameplayUi->clockEndGame->StopTimer();
-    PencilEnergyUi& meter = *hub().gameplayUi->engeryUi;
+    PencilEnergyUi& meter = *hub().gameplayUi->energyUi;
     const float left = (static_cast<float>(stars) - 0.5f) * meter.oneStarPercent;
     meter.UpdateEnergy(meter.lengthPencil * (1.0f - left));
     game().OnClockEnd();

@@ -1,4 +1,4 @@
-#include "game/presentation/ThemeHandleEventManager.h"
+#include "game/common/ThemeHandleEventManager.h"
 
 #include "engine/core/ComponentRegistry.h"
 

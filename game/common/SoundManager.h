@@ -19,7 +19,6 @@ class SoundManager final : public Singleton<SoundManager> {
 
   Ref<AudioSource> bgmMusic;
   Ref<AudioSource> sfxGameplay;
-  Ref<AudioSource> sfxPopup;
   Ref<AudioSource> sfxWinLose;
   Ref<AudioSource> sfxBugSound;
   Ref<AudioSource> sfxOther;

@@ -1,4 +1,4 @@
-#include "game/presentation/SoundManager.h"
+#include "game/common/SoundManager.h"
 
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/ComponentRegistry.h"
@@ -24,7 +24,6 @@ struct ClipFiller : FieldVisitor {
 void SoundManager::Reflect(FieldVisitor& v) {
   v.Field("bgmMusic", bgmMusic);
   v.Field("sfxGameplay", sfxGameplay);
-  v.Field("sfxPopup", sfxPopup);
   v.Field("sfxWinLose", sfxWinLose);
   v.Field("sfxBugSound", sfxBugSound);
   v.Field("sfxOther", sfxOther);

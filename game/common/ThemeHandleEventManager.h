@@ -2,7 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Singleton.h"
-#include "game/presentation/ThemeType.h"
+#include "game/common/ThemeType.h"
 
 namespace ink {
 

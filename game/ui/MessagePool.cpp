@@ -1,11 +1,22 @@
-#include "game/session/MessagePool.h"
+#include "game/ui/MessagePool.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "game/services/MasterAdsController.h"
 #include "game/ui/UiMessage.h"
 #include "game/ui/UiPanelController.h"
 
 namespace ink {
+
+void MessagePool::Awake() {
+  Singleton::Awake();
+  noticeListener_ = MasterAdsController::eventNotice.Subscribe([this](const std::string& text) { RequestMessage(text, {}); });
+}
+
+void MessagePool::OnDestroy() {
+  MasterAdsController::eventNotice.Unsubscribe(noticeListener_);
+  Singleton::OnDestroy();
+}
 
 void MessagePool::RequestMessage(const std::string& message, std::function<void()> callback) {
   UiMessage* popup = nullptr;

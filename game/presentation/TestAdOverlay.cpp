@@ -1,4 +1,4 @@
-#include "game/services/TestAdOverlay.h"
+#include "game/presentation/TestAdOverlay.h"
 
 #include <cmath>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "game/services/IOSTrackingPanel.h"
+#include "game/ui/IOSTrackingPanel.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "game/services/AppTrackingListenner.h"
+#include "game/services/AppTrackingListener.h"
 
 namespace ink {
 
@@ -21,9 +21,9 @@ void IOSTrackingPanel::OnDestroy() {
 
 void IOSTrackingPanel::SetUp() { Open(); }
 
-void IOSTrackingPanel::ShowDiaglog() {
-  isSettingsOpenned = true;
-  if (auto* tracking = AppTrackingListenner::Instance()) tracking->ShowAskPanel();
+void IOSTrackingPanel::ShowDialog() {
+  isSettingsOpened = true;
+  if (auto* tracking = AppTrackingListener::Instance()) tracking->ShowAskPanel();
 }
 
 INK_REGISTER_COMPONENT(IOSTrackingPanel)

@@ -22,8 +22,13 @@ class MessagePool final : public Singleton<MessagePool> {
 
   const std::vector<Ref<UiMessage>>& popups() const { return uiMessageLists; }
 
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
  private:
   std::vector<Ref<UiMessage>> uiMessageLists;
+  int noticeListener_ = 0;
 };
 
 }  // namespace ink

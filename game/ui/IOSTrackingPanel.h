@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/services/TrackingPromptPanel.h"
+#include "game/ui/TrackingPromptPanel.h"
 
 namespace ink {
 
@@ -15,7 +15,7 @@ class IOSTrackingPanel final : public TrackingPromptPanel {
 
   void SetUp();
   // The accept button: on to the platform's prompt.
-  void ShowDiaglog();
+  void ShowDialog();
 
  protected:
   void Start() override;

@@ -3,7 +3,7 @@
 #include "engine/audio/ClipLibrary.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
-#include "game/presentation/SoundManager.h"
+#include "game/common/SoundManager.h"
 #include "game/progress/SLSystem.h"
 #include "tests/support/HeadlessScene.h"
 #include "tests/support/PrefsSandbox.h"

@@ -1,9 +1,9 @@
-#include "game/services/IOSTrackingReminderPanel.h"
+#include "game/ui/IOSTrackingReminderPanel.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/services/AppTrackingListenner.h"
+#include "game/services/AppTrackingListener.h"
 
 namespace ink {
 
@@ -22,7 +22,7 @@ void IOSTrackingReminderPanel::OnDestroy() {
 }
 
 void IOSTrackingReminderPanel::SetUp() {
-  const char* key = AppTrackingListenner::ATT_POPUP_COUNT_KEY;
+  const char* key = AppTrackingListener::ATT_POPUP_COUNT_KEY;
   PlayerPrefs::SetInt(key, PlayerPrefs::GetInt(key, 0) + 1);
   Open();
 }
@@ -30,7 +30,7 @@ void IOSTrackingReminderPanel::SetUp() {
 void IOSTrackingReminderPanel::OpenSettings() {
   // This platform has no per-app settings page for tracking; the answer is still asked on return.
   Log::Info("tracking settings: this platform has no settings page for the app");
-  isSettingsOpenned = true;
+  isSettingsOpened = true;
 }
 
 INK_REGISTER_COMPONENT(IOSTrackingReminderPanel)

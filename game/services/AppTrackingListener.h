@@ -10,7 +10,7 @@ class IOSTrackingReminderPanel;
 // The entry point of the tracking-consent flow: an explanation panel, the platform's permission
 // prompt and a reminder that leads to the app's settings. This platform has no tracking-consent
 // system, so the prompts do nothing and no operation of the game opens the panels.
-class AppTrackingListenner final : public Behaviour {
+class AppTrackingListener final : public Behaviour {
  public:
   // How many times the reminder has been shown (integer).
   static constexpr const char* ATT_POPUP_COUNT_KEY = "ATTPopupCount";
@@ -21,7 +21,7 @@ class AppTrackingListenner final : public Behaviour {
   bool isTest = false;
 
   // The listener of this run, or null before it is made.
-  static AppTrackingListenner* Instance();
+  static AppTrackingListener* Instance();
 
   // Called where no interstitial showed, so the prompt never stacks on an ad; nothing here.
   void ShowPopUp() {}

@@ -1,4 +1,4 @@
-#include "game/services/PanelAbstract.h"
+#include "game/ui/PanelAbstract.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/services/PanelAbstract.h"
+#include "game/ui/PanelAbstract.h"
 
 namespace ink {
 
@@ -10,10 +10,10 @@ namespace ink {
 class TrackingPromptPanel : public PanelAbstract {
  public:
   // The player was sent away; their answer is logged when the app is back.
-  bool isSettingsOpenned = false;
+  bool isSettingsOpened = false;
 
   void ClosePanel() { Close(); }
-  void Deactive() { Hide(); }
+  void Deactivate() { Hide(); }
 
  protected:
   // `focusLog` names the panel's focus check in the log.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/services/TrackingPromptPanel.h"
+#include "game/ui/TrackingPromptPanel.h"
 
 namespace ink {
 
