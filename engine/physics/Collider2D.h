@@ -78,10 +78,12 @@ class Collider2D : public Behaviour {
   Affine2D Placement() const;
   void CreateFixtures();
   void DestroyFixtures();
-  // Brings the fixtures in line with the transform and layer; false when the collider now
-  // belongs to another body and must be attached again.
+  // Brings the fixtures in line with the transform; false when the collider now belongs to
+  // another body and must be attached again.
   bool SyncPlacement();
   void Refilter();
+  // Its object's layer changed: contacts are filtered afresh from the next step.
+  void OnLayerChanged();
   // The surface effector that drives this collider's contacts, or null.
   void SetSurface(SurfaceEffector2D* surface);
 
@@ -98,7 +100,8 @@ class Collider2D : public Behaviour {
   std::vector<b2Fixture*> fixtures_;
   Affine2D placement_;  // object space to body space
   unsigned syncedVersion_ = 0;
-  int layer_ = 0;
+  int layer_ = 0;  // its object's, kept by onLayerChanged while attached
+  int layerListener_ = 0;
   int index_ = -1;  // slot in the world's list of colliders
   Ref<SurfaceEffector2D> surface_;
   bool warned_ = false;

@@ -64,7 +64,7 @@ WorldState::~WorldState() {
 bool WorldState::LayerFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
   Collider2D* ca = detail::ColliderOf(a);
   Collider2D* cb = detail::ColliderOf(b);
-  return ca && cb && !Physics2D::GetIgnoreLayerCollision(ca->gameObject().layer(), cb->gameObject().layer());
+  return ca && cb && !Physics2D::GetIgnoreLayerCollision(ca->layer_, cb->layer_);
 }
 
 void WorldState::JointJanitor::SayGoodbye(b2Joint* joint) {
