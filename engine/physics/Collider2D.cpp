@@ -115,12 +115,7 @@ void Collider2D::ShapeChanged() {
 
 bool Collider2D::SyncPlacement() {
   unsigned version = transform_->version();
-  // Its own body's write-back moves it without changing its place on the body.
-  bool written = rigidbody_ && rigidbody_->transform_ == transform_ && rigidbody_->writtenVersion_ == version;
-  if (version == syncedVersion_ || written) {
-    syncedVersion_ = version;
-    return true;
-  }
+  if (version == syncedVersion_) return true;
   if (FindBody() != rigidbody_) return false;
   syncedVersion_ = version;
   Affine2D now = Placement();

@@ -102,7 +102,7 @@ class Collider2D : public Behaviour {
   unsigned syncedVersion_ = 0;
   int layer_ = 0;  // its object's, kept by onLayerChanged while attached
   int layerListener_ = 0;
-  int index_ = -1;  // slot in the world's list of colliders
+  int index_ = -1;  // slot in the world's list of loose colliders (those not on their body's object)
   Ref<SurfaceEffector2D> surface_;
   bool warned_ = false;
   bool missingWorldReported_ = false;

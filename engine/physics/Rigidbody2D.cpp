@@ -206,8 +206,8 @@ void Rigidbody2D::WriteToTransform(bool repairOnly) {
   const b2Vec2& p = body_->GetPosition();
   t.SetPositionAndRotation({p.x, p.y, z}, body_->GetAngle() * Mathf::Rad2Deg);
   syncedVersion_ = writtenVersion_ = t.version();
-  // The colliders moved with the body; their place on it did not change. Those on this object
-  // see that from writtenVersion_, so only the rest need telling.
+  // The colliders moved with the body; their place on it did not change. The world sees that
+  // from writtenVersion_ for those on this object, so only the rest need telling.
   if (collidersBelow_ == 0) return;
   for (Collider2D* c : colliders_) c->syncedVersion_ = c->transform_->version();
 }

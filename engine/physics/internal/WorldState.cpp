@@ -75,9 +75,12 @@ void WorldState::AddBody(Rigidbody2D& body) { Enlist(bodies_, body, body.index_)
 void WorldState::RemoveBody(Rigidbody2D& body) {
   Unlist(bodies_, body.index_, [](Rigidbody2D& b) -> int& { return b.index_; });
 }
-void WorldState::AddCollider(Collider2D& collider) { Enlist(colliders_, collider, collider.index_); }
+void WorldState::AddCollider(Collider2D& collider) {
+  Rigidbody2D* rb = collider.rigidbody_;
+  if (!rb || rb->transform_ != collider.transform_) Enlist(loose_, collider, collider.index_);
+}
 void WorldState::RemoveCollider(Collider2D& collider) {
-  Unlist(colliders_, collider.index_, [](Collider2D& c) -> int& { return c.index_; });
+  Unlist(loose_, collider.index_, [](Collider2D& c) -> int& { return c.index_; });
 }
 void WorldState::AddAreaEffector(AreaEffector2D& effector) { Enlist(areas_, effector, effector.index_); }
 void WorldState::RemoveAreaEffector(AreaEffector2D& effector) {
@@ -87,26 +90,39 @@ void WorldState::RemoveAreaEffector(AreaEffector2D& effector) {
 void WorldState::Step(float dt) {
   if (matrixVersion_ != Physics2D::layerMatrixVersion()) {
     matrixVersion_ = Physics2D::layerMatrixVersion();
-    for (Collider2D* c : colliders_) c->Refilter();
+    for (b2Body* b = world_.GetBodyList(); b; b = b->GetNext()) {
+      for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+    }
   }
-  Walk(bodies_, [](Rigidbody2D& rb) { return rb.transform_; }, [](Rigidbody2D& rb) { rb.SyncFromTransform(); });
-  SyncColliders();
+  SyncPlacements();
   for (Rigidbody2D* rb : bodies_) rb->BeginMove(dt);
   for (AreaEffector2D* area : areas_) area->Apply();
   FindNewContacts();
   world_.Step(dt, PhysicsSettings::kVelocityIterations, PhysicsSettings::kPositionIterations);
   WriteBack();
-  contacts_.FindKinematicTriggers(world_, bodies_);
+  contacts_.FindKinematicTriggers(world_, kinematic_);
   contacts_.Dispatch();
 }
 
-void WorldState::SyncColliders() {
-  std::vector<Collider2D*> moved;
-  Walk(colliders_, [](Collider2D& c) { return &c.gameObject(); }, [&](Collider2D& c) {
-    if (!c.SyncPlacement()) moved.push_back(&c);
+void WorldState::SyncPlacements() {
+  changed_.clear();
+  moved_.clear();
+  // A body's own writes move the colliders on its object without changing their place on it, so
+  // they need a look only once the transform was changed from outside since.
+  Walk(bodies_, [](Rigidbody2D& rb) { return rb.transform_; }, [this](Rigidbody2D& rb) {
+    rb.SyncFromTransform();
+    if (rb.transform_->version() != rb.writtenVersion_) changed_.push_back(&rb);
+  });
+  for (Rigidbody2D* rb : changed_) {
+    for (Collider2D* c : rb->colliders_) {
+      if (c->transform_ == rb->transform_ && !c->SyncPlacement()) moved_.push_back(c);
+    }
+  }
+  Walk(loose_, [](Collider2D& c) { return c.transform_; }, [this](Collider2D& c) {
+    if (!c.SyncPlacement()) moved_.push_back(&c);
   });
   // Re-parented under another body (or out from under one): attach afresh.
-  for (Collider2D* c : moved) {
+  for (Collider2D* c : moved_) {
     c->Detach();
     c->Attach();
   }
@@ -121,11 +137,14 @@ void WorldState::FindNewContacts() {
 
 void WorldState::WriteBack() {
   nested_.clear();
-  // One walk over the bodies, each touched once: the move's velocity is put back with the write.
+  kinematic_.clear();
+  // One walk over the bodies, each touched once: the move's velocity is put back with the write,
+  // and the kinematic bodies are picked out for the trigger search.
   Walk(bodies_, [](Rigidbody2D& rb) { return rb.transform_; }, [this](Rigidbody2D& rb) {
     rb.EndMove();
     rb.WriteToTransform(false);
     if (rb.transform_->parent()) nested_.push_back(&rb);
+    if (rb.body_->GetType() == b2_kinematicBody && rb.isActiveAndEnabled()) kinematic_.push_back(&rb);
   });
   // A body under another body's object was moved by that write: put it back where it is. Only a
   // body with a parent can have been.

@@ -51,7 +51,7 @@ class WorldState {
     void SayGoodbye(b2Fixture*) override {}
   };
 
-  void SyncColliders();
+  void SyncPlacements();
   void WriteBack();
   void FindNewContacts();
 
@@ -61,8 +61,16 @@ class WorldState {
   LayerFilter filter_;
   JointJanitor janitor_;
   std::vector<Rigidbody2D*> bodies_;
-  std::vector<Rigidbody2D*> nested_;  // WriteBack's bodies under a parent, kept to save allocating
-  std::vector<Collider2D*> colliders_;
+  // Colliders that are not on their body's own object (static ones, and those on objects below a
+  // body): each step looks at their transforms. The rest are looked at through their body.
+  std::vector<Collider2D*> loose_;
+  // Kept between steps to save allocating: the bodies whose transforms changed since their own
+  // last write and the colliders to attach afresh (SyncPlacements), the bodies under a parent and
+  // the kinematic bodies in play (WriteBack).
+  std::vector<Rigidbody2D*> changed_;
+  std::vector<Collider2D*> moved_;
+  std::vector<Rigidbody2D*> nested_;
+  std::vector<Rigidbody2D*> kinematic_;
   std::vector<AreaEffector2D*> areas_;
   unsigned matrixVersion_ = 0;
 };
