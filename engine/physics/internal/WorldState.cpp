@@ -1,6 +1,9 @@
 #include "engine/physics/internal/WorldState.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/AreaEffector2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/HingeJoint2D.h"
@@ -30,6 +33,25 @@ void Walk(const std::vector<T*>& list, Ahead ahead, Visit visit) {
     if (i + 8 < list.size()) __builtin_prefetch(list[i + 8]);
     if (i + 4 < list.size()) __builtin_prefetch(ahead(*list[i + 4]));
     visit(*list[i]);
+  }
+}
+
+// Asks for every cache line of `object`: the fields a walk reads are spread over all of them.
+template <class T>
+void PrefetchWhole(const T* object) {
+  const char* bytes = reinterpret_cast<const char*>(object);
+  for (size_t offset = 0; offset < sizeof(T); offset += 64) __builtin_prefetch(bytes + offset);
+}
+
+// Visits every body slot, asking a few slots ahead for the transform and the Box2D body.
+template <class Visit>
+void WalkSlots(std::vector<WorldState::BodySlot>& slots, Visit visit) {
+  for (size_t i = 0; i < slots.size(); ++i) {
+    if (i + 4 < slots.size()) {
+      PrefetchWhole(slots[i + 4].transform);
+      __builtin_prefetch(slots[i + 4].body);
+    }
+    visit(slots[i]);
   }
 }
 
@@ -71,10 +93,29 @@ void WorldState::JointJanitor::SayGoodbye(b2Joint* joint) {
   if (auto* hinge = reinterpret_cast<HingeJoint2D*>(joint->GetUserData().pointer)) hinge->OnJointLost();
 }
 
-void WorldState::AddBody(Rigidbody2D& body) { Enlist(bodies_, body, body.index_); }
-void WorldState::RemoveBody(Rigidbody2D& body) {
-  Unlist(bodies_, body.index_, [](Rigidbody2D& b) -> int& { return b.index_; });
+void WorldState::AddBody(Rigidbody2D& body) {
+  if (body.index_ >= 0) return;
+  body.index_ = static_cast<int>(bodies_.size());
+  bodies_.push_back({&body, body.body_, body.transform_, body.transform_->version(), 0, 0});
 }
+
+void WorldState::RemoveBody(Rigidbody2D& body) {
+  if (body.index_ < 0) return;
+  RemoveMover(body);
+  BodySlot& hole = bodies_[static_cast<size_t>(body.index_)];
+  hole = bodies_.back();
+  hole.rb->index_ = body.index_;
+  bodies_.pop_back();
+  body.index_ = -1;
+}
+
+WorldState::BodySlot& WorldState::slot(const Rigidbody2D& body) { return bodies_[static_cast<size_t>(body.index_)]; }
+
+void WorldState::AddMover(Rigidbody2D& body) {
+  if (std::find(movers_.begin(), movers_.end(), &body) == movers_.end()) movers_.push_back(&body);
+}
+
+void WorldState::RemoveMover(Rigidbody2D& body) { std::erase(movers_, &body); }
 void WorldState::AddCollider(Collider2D& collider) {
   Rigidbody2D* rb = collider.rigidbody_;
   if (!rb || rb->transform_ != collider.transform_) Enlist(loose_, collider, collider.index_);
@@ -95,10 +136,14 @@ void WorldState::Step(float dt) {
     }
   }
   SyncPlacements();
-  for (Rigidbody2D* rb : bodies_) rb->BeginMove(dt);
+  // In the order of the bodies, as a walk over all of them would move them.
+  std::sort(movers_.begin(), movers_.end(), [](Rigidbody2D* a, Rigidbody2D* b) { return a->index_ < b->index_; });
+  for (Rigidbody2D* rb : movers_) rb->BeginMove(dt);
   for (AreaEffector2D* area : areas_) area->Apply();
   FindNewContacts();
   world_.Step(dt, PhysicsSettings::kVelocityIterations, PhysicsSettings::kPositionIterations);
+  for (Rigidbody2D* rb : movers_) rb->EndMove();
+  movers_.clear();
   WriteBack();
   contacts_.FindKinematicTriggers(world_, kinematic_);
   contacts_.Dispatch();
@@ -109,9 +154,10 @@ void WorldState::SyncPlacements() {
   moved_.clear();
   // A body's own writes move the colliders on its object without changing their place on it, so
   // they need a look only once the transform was changed from outside since.
-  Walk(bodies_, [](Rigidbody2D& rb) { return rb.transform_; }, [this](Rigidbody2D& rb) {
-    rb.SyncFromTransform();
-    if (rb.transform_->version() != rb.writtenVersion_) changed_.push_back(&rb);
+  WalkSlots(bodies_, [this](BodySlot& s) {
+    if (s.transform->version() == s.written) return;
+    SyncFromTransform(s);
+    changed_.push_back(s.rb);
   });
   for (Rigidbody2D* rb : changed_) {
     for (Collider2D* c : rb->colliders_) {
@@ -138,17 +184,43 @@ void WorldState::FindNewContacts() {
 void WorldState::WriteBack() {
   nested_.clear();
   kinematic_.clear();
-  // One walk over the bodies, each touched once: the move's velocity is put back with the write,
-  // and the kinematic bodies are picked out for the trigger search.
-  Walk(bodies_, [](Rigidbody2D& rb) { return rb.transform_; }, [this](Rigidbody2D& rb) {
-    rb.EndMove();
-    rb.WriteToTransform(false);
-    if (rb.transform_->parent()) nested_.push_back(&rb);
-    if (rb.body_->GetType() == b2_kinematicBody && rb.isActiveAndEnabled()) kinematic_.push_back(&rb);
+  // One walk over the bodies, each touched once: the kinematic bodies are picked out for the
+  // trigger search on the way.
+  WalkSlots(bodies_, [this](BodySlot& s) {
+    WriteToTransform(s, false);
+    if (s.transform->parent()) nested_.push_back(&s);
+    if (s.body->GetType() == b2_kinematicBody && s.rb->isActiveAndEnabled()) kinematic_.push_back(s.rb);
   });
   // A body under another body's object was moved by that write: put it back where it is. Only a
   // body with a parent can have been.
-  for (Rigidbody2D* rb : nested_) rb->WriteToTransform(true);
+  for (BodySlot* s : nested_) WriteToTransform(*s, true);
+}
+
+void WorldState::SyncFromTransform(BodySlot& s) {
+  unsigned version = s.transform->version();
+  if (version == s.synced) return;
+  s.synced = version;
+  b2Vec2 position;
+  float angle;
+  if (!s.rb->PlaceFromTransform(position, angle)) return;
+  s.body->SetTransform(position, angle);
+  if (s.body->GetType() != b2_staticBody) s.body->SetAwake(true);
+}
+
+void WorldState::WriteToTransform(BodySlot& s, bool repairOnly) {
+  b2Body& body = *s.body;
+  if (!body.IsEnabled() || body.GetType() == b2_staticBody) return;
+  Transform& t = *s.transform;
+  if (repairOnly ? t.version() == s.synced : !body.IsAwake()) return;
+  // Only the depth is kept: at the root it is the local one, with no world matrix to build for it.
+  float z = t.parent() ? t.position().z : t.localPosition().z;
+  const b2Vec2& p = body.GetPosition();
+  t.SetPositionAndRotation({p.x, p.y, z}, body.GetAngle() * Mathf::Rad2Deg);
+  s.synced = s.written = t.version();
+  // The colliders moved with the body; their place on it did not change. The step sees that from
+  // `written` for those on the body's object, so only the rest need telling.
+  if (s.collidersBelow == 0) return;
+  for (Collider2D* c : s.rb->colliders_) c->syncedVersion_ = c->transform_->version();
 }
 
 }  // namespace ink
