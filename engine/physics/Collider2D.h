@@ -94,8 +94,8 @@ class Collider2D : public Behaviour {
   PhysicsWorld* world_ = nullptr;
   Rigidbody2D* rigidbody_ = nullptr;  // the body this is attached to; it detaches us before it goes
   b2Body* body_ = nullptr;            // where the fixtures live: the body's, or the world's static one
-  // Its object's transform, looked at every step: set on attaching; it lives as long as this
-  // component.
+  // Its object's transform, looked at before each step (on a body's own object, only once that
+  // transform was moved from outside): set on attaching; it lives as long as this component.
   Transform* transform_ = nullptr;
   std::vector<b2Fixture*> fixtures_;
   Affine2D placement_;  // object space to body space
