@@ -26,7 +26,7 @@ void Enlist(std::vector<T*>& list, T& item, int& index) {
 
 // Visits every item of `list`, asking early for the memory that the visits a few items on will
 // read: `ahead(item)` besides the item itself. Components and their transforms lie all over the
-// heap, so a walk over thousands of bodies would otherwise wait on memory at every one.
+// heap, so a walk over thousands of them would otherwise wait on memory at every one.
 template <class T, class Ahead, class Visit>
 void Walk(const std::vector<T*>& list, Ahead ahead, Visit visit) {
   for (size_t i = 0; i < list.size(); ++i) {
@@ -116,6 +116,7 @@ void WorldState::AddMover(Rigidbody2D& body) {
 }
 
 void WorldState::RemoveMover(Rigidbody2D& body) { std::erase(movers_, &body); }
+
 void WorldState::AddCollider(Collider2D& collider) {
   Rigidbody2D* rb = collider.rigidbody_;
   if (!rb || rb->transform_ != collider.transform_) Enlist(loose_, collider, collider.index_);
