@@ -19,7 +19,9 @@ GameObject::~GameObject() {
 
 void GameObject::SetLayer(int layer) {
   INK_CHECK(layer >= 0 && layer < 32);
+  if (layer == layer_) return;
   layer_ = layer;
+  onLayerChanged.Raise();
 }
 
 Component& GameObject::AddComponent(std::unique_ptr<Component> component) {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 
 namespace ink {
@@ -29,6 +30,9 @@ class GameObject final : public Object {
   // Physics layer, 0 to 31.
   int layer() const { return layer_; }
   void SetLayer(int layer);
+  // Raised after SetLayer changed the layer, so what mirrors it (colliders) need not look every
+  // physics step.
+  Event<> onLayerChanged;
 
   bool activeSelf() const { return activeSelf_; }
   // Active itself and every ancestor active.

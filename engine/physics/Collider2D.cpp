@@ -72,6 +72,7 @@ void Collider2D::Attach() {
   transform_ = &transform();
   syncedVersion_ = transform_->version();
   layer_ = gameObject().layer();
+  layerListener_ = gameObject().onLayerChanged.Subscribe([this] { OnLayerChanged(); });
   SurfaceEffector2D* surface = GetComponent<SurfaceEffector2D>();
   SetSurface(surface && surface->isActiveAndEnabled() ? surface : nullptr);
   CreateFixtures();
@@ -82,6 +83,7 @@ void Collider2D::Attach() {
 void Collider2D::Detach() {
   if (!body_) return;
   DestroyFixtures();
+  gameObject().onLayerChanged.Unsubscribe(layerListener_);
   world_->state().RemoveCollider(*this);
   Rigidbody2D* rb = rigidbody_;
   rigidbody_ = nullptr;
@@ -113,18 +115,9 @@ void Collider2D::ShapeChanged() {
 
 bool Collider2D::SyncPlacement() {
   unsigned version = transform_->version();
-  // Its own body's write-back moves it without changing its place on the body.
-  bool written = rigidbody_ && rigidbody_->transform_ == transform_ && rigidbody_->writtenVersion_ == version;
-  if ((version == syncedVersion_ || written) && gameObject().layer() == layer_) {
-    syncedVersion_ = version;
-    return true;
-  }
+  if (version == syncedVersion_) return true;
   if (FindBody() != rigidbody_) return false;
   syncedVersion_ = version;
-  if (gameObject().layer() != layer_) {
-    layer_ = gameObject().layer();
-    Refilter();
-  }
   Affine2D now = Placement();
   if (!Near(now, placement_)) {
     placement_ = now;
@@ -135,6 +128,11 @@ bool Collider2D::SyncPlacement() {
 
 void Collider2D::Refilter() {
   for (b2Fixture* f : fixtures_) f->Refilter();
+}
+
+void Collider2D::OnLayerChanged() {
+  layer_ = gameObject().layer();
+  Refilter();
 }
 
 void Collider2D::SetSurface(SurfaceEffector2D* surface) {

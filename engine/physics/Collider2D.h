@@ -78,10 +78,12 @@ class Collider2D : public Behaviour {
   Affine2D Placement() const;
   void CreateFixtures();
   void DestroyFixtures();
-  // Brings the fixtures in line with the transform and layer; false when the collider now
-  // belongs to another body and must be attached again.
+  // Brings the fixtures in line with the transform; false when the collider now belongs to
+  // another body and must be attached again.
   bool SyncPlacement();
   void Refilter();
+  // Its object's layer changed: contacts are filtered afresh from the next step.
+  void OnLayerChanged();
   // The surface effector that drives this collider's contacts, or null.
   void SetSurface(SurfaceEffector2D* surface);
 
@@ -92,14 +94,15 @@ class Collider2D : public Behaviour {
   PhysicsWorld* world_ = nullptr;
   Rigidbody2D* rigidbody_ = nullptr;  // the body this is attached to; it detaches us before it goes
   b2Body* body_ = nullptr;            // where the fixtures live: the body's, or the world's static one
-  // Its object's transform, looked at every step: set on attaching; it lives as long as this
-  // component.
+  // Its object's transform, looked at before each step (on a body's own object, only once that
+  // transform was moved from outside): set on attaching; it lives as long as this component.
   Transform* transform_ = nullptr;
   std::vector<b2Fixture*> fixtures_;
   Affine2D placement_;  // object space to body space
   unsigned syncedVersion_ = 0;
-  int layer_ = 0;
-  int index_ = -1;  // slot in the world's list of colliders
+  int layer_ = 0;  // its object's, kept by onLayerChanged while attached
+  int layerListener_ = 0;
+  int index_ = -1;  // slot in the world's list of loose colliders (those not on their body's object)
   Ref<SurfaceEffector2D> surface_;
   bool warned_ = false;
   bool missingWorldReported_ = false;

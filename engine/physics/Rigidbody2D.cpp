@@ -80,7 +80,7 @@ b2Body* Rigidbody2D::EnsureBody() {
   body_ = world_->state().world().CreateBody(&def);
   transform_ = &transform();
   world_->state().AddBody(*this);
-  syncedVersion_ = transform_->version();
+  if (moving_) world_->state().AddMover(*this);
   ApplySettings();
   return body_;
 }
@@ -175,41 +175,21 @@ void Rigidbody2D::RefreshMass() {
 }
 
 void Rigidbody2D::Attach(Collider2D& c) {
+  // Colliders attach only to a body in the world, and leave before it does.
   if (std::find(colliders_.begin(), colliders_.end(), &c) == colliders_.end()) {
     colliders_.push_back(&c);
-    if (c.transform_ != transform_) ++collidersBelow_;
+    if (c.transform_ != transform_) ++world_->state().slot(*this).collidersBelow;
   }
   RefreshMass();
 }
 
 void Rigidbody2D::Detach(Collider2D& c) {
-  if (std::erase(colliders_, &c) > 0 && c.transform_ != transform_) --collidersBelow_;
+  if (std::erase(colliders_, &c) > 0 && c.transform_ != transform_) --world_->state().slot(*this).collidersBelow;
   RefreshMass();
 }
 
 void Rigidbody2D::SyncFromTransform() {
-  if (!body_ || transform_->version() == syncedVersion_) return;
-  syncedVersion_ = transform_->version();
-  b2Vec2 position;
-  float angle;
-  if (!PlaceFromTransform(position, angle)) return;
-  body_->SetTransform(position, angle);
-  if (body_->GetType() != b2_staticBody) body_->SetAwake(true);
-}
-
-void Rigidbody2D::WriteToTransform(bool repairOnly) {
-  if (!body_ || !body_->IsEnabled() || body_->GetType() == b2_staticBody) return;
-  Transform& t = *transform_;
-  if (repairOnly ? t.version() == syncedVersion_ : !body_->IsAwake()) return;
-  // Only the depth is kept: at the root it is the local one, with no world matrix to build for it.
-  float z = t.parent() ? t.position().z : t.localPosition().z;
-  const b2Vec2& p = body_->GetPosition();
-  t.SetPositionAndRotation({p.x, p.y, z}, body_->GetAngle() * Mathf::Rad2Deg);
-  syncedVersion_ = writtenVersion_ = t.version();
-  // The colliders moved with the body; their place on it did not change. Those on this object
-  // see that from writtenVersion_, so only the rest need telling.
-  if (collidersBelow_ == 0) return;
-  for (Collider2D* c : colliders_) c->syncedVersion_ = c->transform_->version();
+  if (body_) world_->state().SyncFromTransform(world_->state().slot(*this));
 }
 
 void Rigidbody2D::BeginMove(float dt) {
@@ -279,6 +259,7 @@ void Rigidbody2D::MovePosition(Vector2 p) {
                  PhysicsSettings::kMaxCoordinate);
     return;
   }
+  if (body_) world_->state().AddMover(*this);
   moving_ = true;
   moveTarget_ = p;
 }

@@ -106,9 +106,6 @@ class Rigidbody2D final : public Component {
   bool PlaceFromTransform(b2Vec2& position, float& angle);
   // Moves the body to the transform when the transform was changed from outside.
   void SyncFromTransform();
-  // Writes the body's place to the transform after a step (when it is awake), or, repairing, when
-  // the transform was moved by another body's write since.
-  void WriteToTransform(bool repairOnly);
   // Applies a MovePosition target as this step's velocity, and restores the velocity after.
   void BeginMove(float dt);
   void EndMove();
@@ -129,17 +126,11 @@ class Rigidbody2D final : public Component {
 
   PhysicsWorld* world_ = nullptr;  // the scene's world; it outlives every component of the scene
   b2Body* body_ = nullptr;
-  // Its object's transform, read and written every step: set with body_; it lives as long as this
-  // component.
+  // Its object's transform: set with body_; it lives as long as this component.
   Transform* transform_ = nullptr;
-  int index_ = -1;  // slot in the world's list of bodies
-  unsigned syncedVersion_ = 0;
-  // The transform's version just after this body last wrote its place to it: while it still has
-  // it, the colliders on this object are where they were on the body.
-  unsigned writtenVersion_ = 0;
-  // Attached colliders on objects below this one: each write moves their transforms too.
-  int collidersBelow_ = 0;
-  bool moving_ = false;
+  // The world's slot for this body while it has one, with what each step reads and writes.
+  int index_ = -1;
+  bool moving_ = false;  // a MovePosition target waits (the world lists the body once it has one)
   Vector2 moveTarget_;
   Vector2 velocityBeforeMove_;
   bool missingWorldReported_ = false;

@@ -104,7 +104,7 @@ void ContactTracker::PreSolve(b2Contact* contact, const b2Manifold*) {
   contact->SetTangentSpeed(speed);
 }
 
-void ContactTracker::FindKinematicTriggers(b2World& world, const std::vector<Rigidbody2D*>& bodies) {
+void ContactTracker::FindKinematicTriggers(b2World& world, const std::vector<Rigidbody2D*>& kinematic) {
   struct Query final : b2QueryCallback {
     b2Fixture* self;
     std::vector<b2Fixture*> found;
@@ -123,8 +123,7 @@ void ContactTracker::FindKinematicTriggers(b2World& world, const std::vector<Rig
   };
   ++kinematicStep_;
   std::vector<uint64_t> now;
-  for (Rigidbody2D* rb : bodies) {
-    if (rb->bodyType() != RigidbodyType2D::Kinematic || !rb->isActiveAndEnabled()) continue;
+  for (Rigidbody2D* rb : kinematic) {
     for (Collider2D* c : rb->colliders_) {
       for (b2Fixture* f : c->fixtures_) {
         Query q;

@@ -34,8 +34,9 @@ class ContactTracker final : public b2ContactListener {
   // nothing to look at.
   void UseSurfaces() { surfaces_ = true; }
 
-  // Triggers overlapping kinematic bodies, or on them, against static and kinematic colliders.
-  void FindKinematicTriggers(b2World& world, const std::vector<Rigidbody2D*>& bodies);
+  // Triggers overlapping kinematic bodies, or on them, against static and kinematic colliders:
+  // `kinematic` holds the kinematic bodies in play.
+  void FindKinematicTriggers(b2World& world, const std::vector<Rigidbody2D*>& kinematic);
   // Calls the handlers for every pair that began or ended since the last call.
   void Dispatch();
 

@@ -11,6 +11,7 @@ namespace ink {
 class AreaEffector2D;
 class Collider2D;
 class Rigidbody2D;
+class Transform;
 
 // Box2D's side of a PhysicsWorld: the b2World, the static body that every collider without a
 // Rigidbody2D hangs on, the contact tracker and the lists of what takes part. Components register
@@ -29,8 +30,32 @@ class WorldState {
   // One step of `dt` seconds, with everything before and after it (see PhysicsWorld).
   void Step(float dt);
 
+  // A body's part in the walks of every step. The slots lie in one array, so a walk over
+  // thousands of bodies reads it, their transforms and Box2D's bodies, and a component only when
+  // something happened to it.
+  struct BodySlot {
+    Rigidbody2D* rb;
+    b2Body* body;
+    Transform* transform;
+    unsigned synced;   // the transform's version when the body was last placed from it or wrote it
+    // The transform's version just after the body last wrote its place to it: while it still has
+    // it, the colliders on the body's object are where they were on the body.
+    unsigned written;
+    // Attached colliders on objects below the body's: each write moves their transforms too.
+    int collidersBelow;
+  };
+
+  // Registered bodies have a Box2D body; their slots stay valid until the next body joins or
+  // leaves.
   void AddBody(Rigidbody2D& body);
   void RemoveBody(Rigidbody2D& body);
+  BodySlot& slot(const Rigidbody2D& body);
+  // Moves the body to its transform when the transform was changed from outside.
+  void SyncFromTransform(BodySlot& s);
+  // A body with a MovePosition target for the next step; it leaves once the step has moved it,
+  // or with its Box2D body.
+  void AddMover(Rigidbody2D& body);
+  void RemoveMover(Rigidbody2D& body);
   void AddCollider(Collider2D& collider);
   void RemoveCollider(Collider2D& collider);
   void AddAreaEffector(AreaEffector2D& effector);
@@ -51,8 +76,11 @@ class WorldState {
     void SayGoodbye(b2Fixture*) override {}
   };
 
-  void SyncColliders();
+  void SyncPlacements();
   void WriteBack();
+  // Writes the body's place to its transform after a step (when it is awake), or, repairing, when
+  // the transform was moved by another body's write since.
+  void WriteToTransform(BodySlot& s, bool repairOnly);
   void FindNewContacts();
 
   b2World world_;
@@ -60,9 +88,18 @@ class WorldState {
   ContactTracker contacts_;
   LayerFilter filter_;
   JointJanitor janitor_;
-  std::vector<Rigidbody2D*> bodies_;
-  std::vector<Rigidbody2D*> nested_;  // WriteBack's bodies under a parent, kept to save allocating
-  std::vector<Collider2D*> colliders_;
+  std::vector<BodySlot> bodies_;
+  std::vector<Rigidbody2D*> movers_;  // bodies with a MovePosition target for the next step
+  // Colliders that are not on their body's own object (static ones, and those on objects below a
+  // body): each step looks at their transforms. The rest are looked at through their body.
+  std::vector<Collider2D*> loose_;
+  // Kept between steps to save allocating: the bodies whose transforms changed since their own
+  // last write and the colliders to attach afresh (SyncPlacements), the bodies under a parent and
+  // the kinematic bodies in play (WriteBack).
+  std::vector<Rigidbody2D*> changed_;
+  std::vector<Collider2D*> moved_;
+  std::vector<BodySlot*> nested_;
+  std::vector<Rigidbody2D*> kinematic_;
   std::vector<AreaEffector2D*> areas_;
   unsigned matrixVersion_ = 0;
 };

@@ -137,6 +137,37 @@ TEST_F(BodyTest, MovePositionSweepsAKinematicBodyThereInOneStep) {
   EXPECT_GT(ball.GetComponent<Rigidbody2D>()->velocity().x, 1.0f) << "the sweep pushed the ball";
 }
 
+TEST_F(BodyTest, AMoveWaitsForItsBodyAndGoesWithIt) {
+  auto kinematic = [this](Vector2 at, const char* name) -> Rigidbody2D& {
+    auto& rb = *Crate(at, name).GetComponent<Rigidbody2D>();
+    rb.SetBodyType(RigidbodyType2D::Kinematic);
+    return rb;
+  };
+  // Asked for before the object was ever active, so before there was a body: made once there is.
+  GameObject& late = scene().CreateGameObject("Late");
+  late.SetActive(false);
+  auto& lateRb = late.AddComponent<Rigidbody2D>();
+  lateRb.SetBodyType(RigidbodyType2D::Kinematic);
+  late.AddComponent<BoxCollider2D>();
+  lateRb.MovePosition({1.5f, 0});
+  late.SetActive(true);
+  // Asked for and then taken out of play: dropped.
+  Rigidbody2D& paused = kinematic({0, 3}, "Paused");
+  paused.MovePosition({1.5f, 3});
+  paused.gameObject().SetActive(false);
+  // Asked for on a body destroyed before the step: forgotten with it.
+  Rigidbody2D& doomed = kinematic({0, 6}, "Doomed");
+  doomed.MovePosition({1.5f, 6});
+  scene().Destroy(doomed.gameObject());
+  Step();  // the first frame has no physics step; the doomed crate goes at its end
+  ASSERT_EQ(lateRb.position().x, 0.0f);
+  Step();
+  EXPECT_NEAR(lateRb.position().x, 1.5f, 1e-3f);
+  paused.gameObject().SetActive(true);
+  Step(2);
+  EXPECT_NEAR(paused.position().x, 0.0f, 1e-3f);
+}
+
 TEST_F(BodyTest, CollidersOnChildrenMakeOneCompoundBody) {
   Ground();
   GameObject& figure = scene().CreateGameObject("Figure");

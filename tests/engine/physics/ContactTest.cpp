@@ -95,6 +95,32 @@ TEST_F(ContactTest, TheLayerMatrixFiltersContacts) {
   EXPECT_LT(crate.transform().position().y, 0.0f);
 }
 
+TEST_F(ContactTest, ALayerSetOnAChildOrWhileAwayCountsAtTheNextStep) {
+  Ground().SetLayer(8);
+  Physics2D::IgnoreLayerCollision(8, 9);
+  // A raft whose only collider is on a child; a crate; a ball whose collider is taken off.
+  GameObject& raft = scene().CreateGameObject("Raft");
+  raft.transform().SetPosition({-3, 1});
+  raft.AddComponent<Rigidbody2D>();
+  GameObject& hull = scene().CreateGameObject("Hull", &raft.transform());
+  hull.AddComponent<BoxCollider2D>();
+  GameObject& crate = Crate({3, 1});
+  GameObject& ball = Ball({0, 5});
+  StepSeconds(1.0f);
+  ASSERT_NEAR(raft.transform().position().y, 1.0f, 0.02f);
+  ASSERT_NEAR(crate.transform().position().y, 1.0f, 0.02f);
+  scene().Destroy(*ball.GetComponent<CircleCollider2D>());
+  crate.SetActive(false);
+  Step();
+  hull.SetLayer(9);
+  crate.SetLayer(9);
+  ball.SetLayer(9);  // its collider is gone: nothing hears it
+  crate.SetActive(true);
+  StepSeconds(1.0f);
+  EXPECT_LT(raft.transform().position().y, 0.0f) << "the hull's new layer falls through";
+  EXPECT_LT(crate.transform().position().y, 0.0f) << "a layer set while inactive counts on return";
+}
+
 TEST_F(ContactTest, HandlersMayDestroyAndDeactivateInsideTheirOwnCallbacks) {
   Ground();
   GameObject& doomed = Crate({-3, 2}, "Doomed");
