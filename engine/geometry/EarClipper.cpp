@@ -63,14 +63,6 @@ class VertexGrid {
   std::vector<int> start_, items_;
 };
 
-// Whether p lies in triangle abc or on its sides, for a triangle wound as `sign` says.
-bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c, float sign) {
-  float d1 = Vector2::Cross(b - a, p - a) * sign;
-  float d2 = Vector2::Cross(c - b, p - b) * sign;
-  float d3 = Vector2::Cross(a - c, p - c) * sign;
-  return d1 >= 0.0f && d2 >= 0.0f && d3 >= 0.0f;
-}
-
 class Clipper {
  public:
   explicit Clipper(std::span<const DPoint> p) : p_(p), n_(static_cast<int>(p.size())) {
@@ -168,48 +160,26 @@ std::vector<std::array<int, 3>> EarClipper::Triangulate(std::span<const DPoint> 
 }
 
 void EarClipper::Triangulate(std::span<const Vector2> points, std::vector<uint32_t>& out) {
-  size_t n = points.size();
+  const size_t n = points.size();
   if (n < 3) return;
   if (Polygon::IsConvex(points)) {
     for (uint32_t i = 1; i + 1 < n; ++i) out.insert(out.end(), {0u, i, i + 1});
     return;
   }
-  // Drawn shapes keep the float clipping they were always drawn with: the double clipper's other
-  // ears move the seams between triangles, and with them a few edge pixels of every picture.
-  float sign = Polygon::SignedArea(points) >= 0.0f ? 1.0f : -1.0f;
-  // A ring of the corners not yet clipped.
-  thread_local std::vector<uint32_t> next, prev;
-  next.resize(n);
-  prev.resize(n);
-  for (uint32_t i = 0; i < n; ++i) {
-    next[i] = static_cast<uint32_t>((i + 1) % n);
-    prev[i] = static_cast<uint32_t>((i + n - 1) % n);
+  // The clipper takes counter-clockwise corners: a clockwise outline is walked backwards, and its
+  // triangles are turned back to its winding.
+  const bool ccw = Polygon::SignedArea(points) >= 0.0f;
+  auto original = [&](int k) { return static_cast<uint32_t>(ccw ? k : static_cast<int>(n) - 1 - k); };
+  thread_local std::vector<DPoint> corners;
+  corners.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    Vector2 p = points[original(static_cast<int>(i))];
+    corners[i] = {p.x, p.y};
   }
-  uint32_t current = 0;
-  size_t remaining = n;
-  size_t sinceLastEar = 0;
-  while (remaining > 3) {
-    uint32_t p = prev[current], q = next[current];
-    Vector2 a = points[p], b = points[current], c = points[q];
-    bool ear = Vector2::Cross(b - a, c - b) * sign > 0.0f;
-    for (uint32_t k = next[q]; ear && k != p; k = next[k]) {
-      Vector2 v = points[k];
-      if (v == a || v == b || v == c) continue;
-      if (InTriangle(v, a, b, c, sign)) ear = false;
-    }
-    // A self-intersecting outline may have no ear left: clip anyway rather than loop forever.
-    if (ear || sinceLastEar > remaining) {
-      out.insert(out.end(), {p, current, q});
-      next[p] = q;
-      prev[q] = p;
-      --remaining;
-      sinceLastEar = 0;
-    } else {
-      ++sinceLastEar;
-    }
-    current = q;
+  for (const auto& t : Triangulate(corners)) {
+    if (ccw) out.insert(out.end(), {original(t[0]), original(t[1]), original(t[2])});
+    else out.insert(out.end(), {original(t[0]), original(t[2]), original(t[1])});
   }
-  out.insert(out.end(), {prev[current], current, next[current]});
 }
 
 }  // namespace ink
