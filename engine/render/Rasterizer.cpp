@@ -211,9 +211,12 @@ void ShadeSpans(const Sides& sides, uint32_t* pixels, int width, int pitch, cons
   });
 }
 
-// Rows per band. Bands are the work the threads share out: small enough that a thread which
-// starts late leaves little undone, tall enough that few triangles straddle two.
-constexpr int BAND_ROWS = 32;
+// Bands are the work the threads share out, about this many per thread: enough that a thread
+// which starts late leaves little undone, few enough that few triangles straddle two (each
+// straddling triangle is set up once per band, and most cost more to set up than to fill).
+constexpr int BANDS_PER_THREAD = 4;
+// Rows per band at least, so a small frame is not cut into slivers.
+constexpr int MIN_BAND_ROWS = 32;
 // Lists with fewer triangles are drawn by the calling thread alone.
 constexpr size_t MIN_SHARED_TRIANGLES = 1024;
 
@@ -263,7 +266,9 @@ void Rasterizer::Draw(const DrawList& list, std::optional<Color> background) {
     }
   };
   BandWorkers& workers = BandWorkers::Get();
-  int bands = std::min((height_ + BAND_ROWS - 1) / BAND_ROWS, BandWorkers::MAX_TASKS);
+  const int share = BANDS_PER_THREAD * workers.count();
+  const int rowsWanted = std::max(MIN_BAND_ROWS, (height_ + share - 1) / share);
+  int bands = std::min((height_ + rowsWanted - 1) / rowsWanted, BandWorkers::MAX_TASKS);
   int bandRows = bands > 0 ? (height_ + bands - 1) / bands : height_;
   if (rows.size() < MIN_SHARED_TRIANGLES || workers.count() == 1 || bands < 2) {
     drawRows(0, height_);
@@ -278,18 +283,18 @@ void Rasterizer::FillTriangle(const Vertex& a, const Vertex& b, const Vertex& c,
 
 void Rasterizer::FillTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const Image* texture, int top,
                               int bottom) {
-  float minY = std::min(a.y, std::min(b.y, c.y)), maxY = std::max(a.y, std::max(b.y, c.y));
-  if (!(maxY >= static_cast<float>(top) - 1.0f && minY <= static_cast<float>(bottom) + 1.0f)) return;
   if (!std::isfinite(a.x + a.y + b.x + b.y + c.x + c.y)) return;
   // Sort top to bottom (ties by x), so an edge shared with a neighbour is walked identically.
   Sides sides{&a, &b, &c};
   if (Above(*sides.p1, *sides.p0)) std::swap(sides.p0, sides.p1);
   if (Above(*sides.p2, *sides.p1)) std::swap(sides.p1, sides.p2);
   if (Above(*sides.p1, *sides.p0)) std::swap(sides.p0, sides.p1);
+  // Most triangles are a few pixels tall, and a band often holds none of a straddling one's row
+  // centres: that is found before anything else is set up.
+  if (!sides.Setup(top, bottom)) return;
   const Vertex &p0 = *sides.p0, &p1 = *sides.p1, &p2 = *sides.p2;
   float det = (p1.x - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (p1.y - p0.y);
   if (std::fabs(det) < 1e-6f) return;
-  if (!sides.Setup(top, bottom)) return;
   auto row = [&](int y) { return pixels_ + static_cast<size_t>(y) * pitch_; };
   uint32_t spare[1];  // where the stores of an empty opaque span go
   bool uniform = a.r == b.r && b.r == c.r && a.g == b.g && b.g == c.g && a.b == b.b && b.b == c.b;
