@@ -1,7 +1,6 @@
 #include "engine/geometry/EarClipper.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "engine/geometry/Polygon.h"
 
@@ -14,10 +13,10 @@ constexpr double kEps = kPointEpsilon;
 constexpr size_t kGridFrom = 24;
 
 // The polygon's vertices bucketed by a uniform grid, so an ear test looks only at the vertices
-// near its triangle.
+// near its triangle. Built again over new points, it keeps its buffers.
 class VertexGrid {
  public:
-  explicit VertexGrid(std::span<const DPoint> p) {
+  void Build(std::span<const DPoint> p) {
     minX_ = maxX_ = p[0].x;
     minY_ = maxY_ = p[0].y;
     for (DPoint q : p) {
@@ -32,8 +31,8 @@ class VertexGrid {
     items_.resize(p.size());
     for (DPoint q : p) ++start_[Cell(q) + 1];
     for (size_t c = 1; c < start_.size(); ++c) start_[c] += start_[c - 1];
-    std::vector<int> fill(start_.begin(), start_.end() - 1);
-    for (int i = 0; i < static_cast<int>(p.size()); ++i) items_[fill[Cell(p[i])]++] = i;
+    fill_.assign(start_.begin(), start_.end() - 1);
+    for (int i = 0; i < static_cast<int>(p.size()); ++i) items_[fill_[Cell(p[i])]++] = i;
   }
 
   // Calls f(index) for every vertex in the cells that the box touches, until f returns false.
@@ -58,25 +57,28 @@ class VertexGrid {
     return static_cast<size_t>(Clamp((q.y - minY_) / cell_, ny_)) * nx_ + Clamp((q.x - minX_) / cell_, nx_);
   }
 
-  double minX_, minY_, maxX_, maxY_, cell_;
-  int nx_, ny_;
-  std::vector<int> start_, items_;
+  double minX_ = 0, minY_ = 0, maxX_ = 0, maxY_ = 0, cell_ = 1;
+  int nx_ = 1, ny_ = 1;
+  std::vector<int> start_, items_, fill_;
 };
 
+// Clips one polygon per Run; run again, it keeps its buffers, so a drawn shape cut each frame
+// allocates nothing.
 class Clipper {
  public:
-  explicit Clipper(std::span<const DPoint> p) : p_(p), n_(static_cast<int>(p.size())) {
-    if (p.size() >= kGridFrom) grid_.emplace(p);
+  const std::vector<std::array<int, 3>>& Run(std::span<const DPoint> p) {
+    p_ = p;
+    n_ = static_cast<int>(p.size());
+    gridded_ = p.size() >= kGridFrom;
+    if (gridded_) grid_.Build(p);
     prev_.resize(n_);
     next_.resize(n_);
     alive_.assign(n_, 1);
+    out_.clear();
     for (int i = 0; i < n_; ++i) {
       prev_[i] = (i + n_ - 1) % n_;
       next_[i] = (i + 1) % n_;
     }
-  }
-
-  std::vector<std::array<int, 3>> Run() {
     int remaining = n_, i = 0, sinceClip = 0;
     while (remaining > 3) {
       int a = prev_[i], c = next_[i];
@@ -116,14 +118,14 @@ class Clipper {
       if (Distance(q, pa) < kEps || Distance(q, pb) < kEps || Distance(q, pc) < kEps) return true;
       return !(Orient(pa, pb, q) >= -e && Orient(pb, pc, q) >= -e && Orient(pc, pa, q) >= -e);
     };
-    if (!grid_) {
+    if (!gridded_) {
       for (int j = 0; j < n_; ++j) {
         if (!clear(j)) return false;
       }
       return true;
     }
-    return grid_->ForEachIn(std::min({pa.x, pb.x, pc.x}) - kEps, std::min({pa.y, pb.y, pc.y}) - kEps,
-                            std::max({pa.x, pb.x, pc.x}) + kEps, std::max({pa.y, pb.y, pc.y}) + kEps, clear);
+    return grid_.ForEachIn(std::min({pa.x, pb.x, pc.x}) - kEps, std::min({pa.y, pb.y, pc.y}) - kEps,
+                           std::max({pa.x, pb.x, pc.x}) + kEps, std::max({pa.y, pb.y, pc.y}) + kEps, clear);
   }
 
   int MostConvex(int start) const {
@@ -145,8 +147,9 @@ class Clipper {
   }
 
   std::span<const DPoint> p_;
-  std::optional<VertexGrid> grid_;
-  int n_;
+  VertexGrid grid_;
+  bool gridded_ = false;
+  int n_ = 0;
   std::vector<int> prev_, next_;
   std::vector<char> alive_;
   std::vector<std::array<int, 3>> out_;
@@ -156,7 +159,7 @@ class Clipper {
 
 std::vector<std::array<int, 3>> EarClipper::Triangulate(std::span<const DPoint> points) {
   if (points.size() < 3) return {};
-  return Clipper(points).Run();
+  return Clipper().Run(points);
 }
 
 void EarClipper::Triangulate(std::span<const Vector2> points, std::vector<uint32_t>& out) {
@@ -176,7 +179,8 @@ void EarClipper::Triangulate(std::span<const Vector2> points, std::vector<uint32
     Vector2 p = points[original(static_cast<int>(i))];
     corners[i] = {p.x, p.y};
   }
-  for (const auto& t : Triangulate(corners)) {
+  thread_local Clipper clipper;
+  for (const auto& t : clipper.Run(corners)) {
     if (ccw) out.insert(out.end(), {original(t[0]), original(t[1]), original(t[2])});
     else out.insert(out.end(), {original(t[0]), original(t[2]), original(t[1])});
   }
