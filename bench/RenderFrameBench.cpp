@@ -110,6 +110,8 @@ BENCHMARK(BM_TessellateOnly)->Args({540, 960})->Args({1080, 1920})->Unit(benchma
 void BM_RasterOnly(benchmark::State& state) {
   auto renderer = Renderer::CreateOffscreen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   Renderer::SetCurrent(nullptr);
+  // The triangles are built for the target's size, as a frame would build them.
+  Screen::SetSize(renderer->width(), renderer->height());
   Scene& scene = BusyScene();
   SceneManager::Frame(1.0f / 60.0f);
   RenderSystem* rs = scene.GetSystem<RenderSystem>();

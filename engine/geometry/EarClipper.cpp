@@ -1,7 +1,6 @@
 #include "engine/geometry/EarClipper.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "engine/geometry/Polygon.h"
 
@@ -14,10 +13,10 @@ constexpr double kEps = kPointEpsilon;
 constexpr size_t kGridFrom = 24;
 
 // The polygon's vertices bucketed by a uniform grid, so an ear test looks only at the vertices
-// near its triangle.
+// near its triangle. Built again over new points, it keeps its buffers.
 class VertexGrid {
  public:
-  explicit VertexGrid(std::span<const DPoint> p) {
+  void Build(std::span<const DPoint> p) {
     minX_ = maxX_ = p[0].x;
     minY_ = maxY_ = p[0].y;
     for (DPoint q : p) {
@@ -32,8 +31,8 @@ class VertexGrid {
     items_.resize(p.size());
     for (DPoint q : p) ++start_[Cell(q) + 1];
     for (size_t c = 1; c < start_.size(); ++c) start_[c] += start_[c - 1];
-    std::vector<int> fill(start_.begin(), start_.end() - 1);
-    for (int i = 0; i < static_cast<int>(p.size()); ++i) items_[fill[Cell(p[i])]++] = i;
+    fill_.assign(start_.begin(), start_.end() - 1);
+    for (int i = 0; i < static_cast<int>(p.size()); ++i) items_[fill_[Cell(p[i])]++] = i;
   }
 
   // Calls f(index) for every vertex in the cells that the box touches, until f returns false.
@@ -58,33 +57,28 @@ class VertexGrid {
     return static_cast<size_t>(Clamp((q.y - minY_) / cell_, ny_)) * nx_ + Clamp((q.x - minX_) / cell_, nx_);
   }
 
-  double minX_, minY_, maxX_, maxY_, cell_;
-  int nx_, ny_;
-  std::vector<int> start_, items_;
+  double minX_ = 0, minY_ = 0, maxX_ = 0, maxY_ = 0, cell_ = 1;
+  int nx_ = 1, ny_ = 1;
+  std::vector<int> start_, items_, fill_;
 };
 
-// Whether p lies in triangle abc or on its sides, for a triangle wound as `sign` says.
-bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c, float sign) {
-  float d1 = Vector2::Cross(b - a, p - a) * sign;
-  float d2 = Vector2::Cross(c - b, p - b) * sign;
-  float d3 = Vector2::Cross(a - c, p - c) * sign;
-  return d1 >= 0.0f && d2 >= 0.0f && d3 >= 0.0f;
-}
-
+// Clips one polygon per Run; run again, it keeps its buffers, so a drawn shape cut each frame
+// allocates nothing.
 class Clipper {
  public:
-  explicit Clipper(std::span<const DPoint> p) : p_(p), n_(static_cast<int>(p.size())) {
-    if (p.size() >= kGridFrom) grid_.emplace(p);
+  const std::vector<std::array<int, 3>>& Run(std::span<const DPoint> p) {
+    p_ = p;
+    n_ = static_cast<int>(p.size());
+    gridded_ = p.size() >= kGridFrom;
+    if (gridded_) grid_.Build(p);
     prev_.resize(n_);
     next_.resize(n_);
     alive_.assign(n_, 1);
+    out_.clear();
     for (int i = 0; i < n_; ++i) {
       prev_[i] = (i + n_ - 1) % n_;
       next_[i] = (i + 1) % n_;
     }
-  }
-
-  std::vector<std::array<int, 3>> Run() {
     int remaining = n_, i = 0, sinceClip = 0;
     while (remaining > 3) {
       int a = prev_[i], c = next_[i];
@@ -124,14 +118,14 @@ class Clipper {
       if (Distance(q, pa) < kEps || Distance(q, pb) < kEps || Distance(q, pc) < kEps) return true;
       return !(Orient(pa, pb, q) >= -e && Orient(pb, pc, q) >= -e && Orient(pc, pa, q) >= -e);
     };
-    if (!grid_) {
+    if (!gridded_) {
       for (int j = 0; j < n_; ++j) {
         if (!clear(j)) return false;
       }
       return true;
     }
-    return grid_->ForEachIn(std::min({pa.x, pb.x, pc.x}) - kEps, std::min({pa.y, pb.y, pc.y}) - kEps,
-                            std::max({pa.x, pb.x, pc.x}) + kEps, std::max({pa.y, pb.y, pc.y}) + kEps, clear);
+    return grid_.ForEachIn(std::min({pa.x, pb.x, pc.x}) - kEps, std::min({pa.y, pb.y, pc.y}) - kEps,
+                           std::max({pa.x, pb.x, pc.x}) + kEps, std::max({pa.y, pb.y, pc.y}) + kEps, clear);
   }
 
   int MostConvex(int start) const {
@@ -153,8 +147,9 @@ class Clipper {
   }
 
   std::span<const DPoint> p_;
-  std::optional<VertexGrid> grid_;
-  int n_;
+  VertexGrid grid_;
+  bool gridded_ = false;
+  int n_ = 0;
   std::vector<int> prev_, next_;
   std::vector<char> alive_;
   std::vector<std::array<int, 3>> out_;
@@ -164,52 +159,31 @@ class Clipper {
 
 std::vector<std::array<int, 3>> EarClipper::Triangulate(std::span<const DPoint> points) {
   if (points.size() < 3) return {};
-  return Clipper(points).Run();
+  return Clipper().Run(points);
 }
 
 void EarClipper::Triangulate(std::span<const Vector2> points, std::vector<uint32_t>& out) {
-  size_t n = points.size();
+  const size_t n = points.size();
   if (n < 3) return;
   if (Polygon::IsConvex(points)) {
     for (uint32_t i = 1; i + 1 < n; ++i) out.insert(out.end(), {0u, i, i + 1});
     return;
   }
-  // Drawn shapes keep the float clipping they were always drawn with: the double clipper's other
-  // ears move the seams between triangles, and with them a few edge pixels of every picture.
-  float sign = Polygon::SignedArea(points) >= 0.0f ? 1.0f : -1.0f;
-  // A ring of the corners not yet clipped.
-  thread_local std::vector<uint32_t> next, prev;
-  next.resize(n);
-  prev.resize(n);
-  for (uint32_t i = 0; i < n; ++i) {
-    next[i] = static_cast<uint32_t>((i + 1) % n);
-    prev[i] = static_cast<uint32_t>((i + n - 1) % n);
+  // The clipper takes counter-clockwise corners: a clockwise outline is walked backwards, and its
+  // triangles are turned back to its winding.
+  const bool ccw = Polygon::SignedArea(points) >= 0.0f;
+  auto original = [&](int k) { return static_cast<uint32_t>(ccw ? k : static_cast<int>(n) - 1 - k); };
+  thread_local std::vector<DPoint> corners;
+  corners.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    Vector2 p = points[original(static_cast<int>(i))];
+    corners[i] = {p.x, p.y};
   }
-  uint32_t current = 0;
-  size_t remaining = n;
-  size_t sinceLastEar = 0;
-  while (remaining > 3) {
-    uint32_t p = prev[current], q = next[current];
-    Vector2 a = points[p], b = points[current], c = points[q];
-    bool ear = Vector2::Cross(b - a, c - b) * sign > 0.0f;
-    for (uint32_t k = next[q]; ear && k != p; k = next[k]) {
-      Vector2 v = points[k];
-      if (v == a || v == b || v == c) continue;
-      if (InTriangle(v, a, b, c, sign)) ear = false;
-    }
-    // A self-intersecting outline may have no ear left: clip anyway rather than loop forever.
-    if (ear || sinceLastEar > remaining) {
-      out.insert(out.end(), {p, current, q});
-      next[p] = q;
-      prev[q] = p;
-      --remaining;
-      sinceLastEar = 0;
-    } else {
-      ++sinceLastEar;
-    }
-    current = q;
+  thread_local Clipper clipper;
+  for (const auto& t : clipper.Run(corners)) {
+    if (ccw) out.insert(out.end(), {original(t[0]), original(t[1]), original(t[2])});
+    else out.insert(out.end(), {original(t[0]), original(t[2]), original(t[1])});
   }
-  out.insert(out.end(), {prev[current], current, next[current]});
 }
 
 }  // namespace ink

@@ -68,7 +68,17 @@ void ParticleSystem::Step(float dt) {
     p.velocity += g * dt;
     p.position += p.velocity * dt;
   }
-  std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+  // The dead leave in order; their discs move past the live ones with their buffers, for reuse.
+  size_t alive = 0;
+  for (size_t i = 0; i < particles_.size(); ++i) {
+    if (particles_[i].age >= particles_[i].lifetime) continue;
+    if (alive != i) {
+      particles_[alive] = particles_[i];
+      if (i < discs_.size()) std::swap(discs_[alive], discs_[i]);
+    }
+    ++alive;
+  }
+  particles_.resize(alive);
   if (!emitting_) return;
   float cycle = std::max(duration, 1e-3f);
   float next = time_ + dt;
@@ -109,9 +119,23 @@ void ParticleSystem::DrawParticles(Tessellator& tessellator, const Affine2D& m, 
       float k = size * scale / std::max(look->size.x, look->size.y);
       look->Draw(tessellator, Affine2D{k, 0, 0, -k, at.x, at.y}, c);
     } else {
-      tessellator.FillCircle(at, 0.5f * size * scale, c);
+      DrawDisc(static_cast<size_t>(&p - particles_.data()), at, 0.5f * size * scale, c, tessellator.drawList());
     }
   }
+}
+
+void ParticleSystem::DrawDisc(size_t index, Vector2 at, float radius, Color color, DrawList& out) const {
+  if (index >= discs_.size()) discs_.resize(index + 1);
+  Disc& disc = discs_[index];
+  if (!disc.made || !(disc.radius == radius) || !(disc.color == color)) {
+    scratch_.Clear();
+    discTessellator_.FillCircle(Vector2::zero(), radius, color);
+    std::swap(disc.mesh, scratch_);
+    disc.radius = radius;
+    disc.color = color;
+    disc.made = true;
+  }
+  out.AppendMesh(disc.mesh, Affine2D{1.0f, 0.0f, 0.0f, 1.0f, at.x, at.y}, Color::white());
 }
 
 void ParticleSystem::Reflect(FieldVisitor& v) {

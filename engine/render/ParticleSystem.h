@@ -6,8 +6,10 @@
 #include "engine/core/FieldRef.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/SpriteLookup.h"
+#include "engine/render/Tessellator.h"
 
 namespace ink {
 
@@ -95,10 +97,25 @@ class ParticleSystem final : public Behaviour, public Drawable {
     float age, lifetime, size;
   };
 
+  // A disc particle's triangles, made around the origin and moved along with it, kept while its
+  // radius and colour on screen stay the same.
+  struct Disc {
+    float radius = 0.0f;
+    Color color;
+    bool made = false;
+    DrawList mesh;
+  };
+
   void Step(float dt);
   void EmitBursts(float from, float to);
+  // Appends the disc of particle `index` at `at` (target pixels).
+  void DrawDisc(size_t index, Vector2 at, float radius, Color color, DrawList& out) const;
 
   std::vector<Particle> particles_;
+  // By particle index; past the live particles, lists kept for the next ones to take.
+  mutable std::vector<Disc> discs_;
+  mutable DrawList scratch_;
+  mutable Tessellator discTessellator_{scratch_};
   float time_ = 0.0f;
   float rateCarry_ = 0.0f;
   bool emitting_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "engine/render/BandWorkers.h"
 #include "engine/render/DrawList.h"
@@ -155,8 +156,10 @@ inline void BlendSpan(uint32_t* row, int xs, int xe, uint32_t r, uint32_t g, uin
 
 struct Sampler {
   const Image* image;
-  // Bilinear sample at texel coordinates (centres at half-integers), clamped to the edge.
-  void Sample(float u, float v, int out[4]) const {
+  // Bilinear sample at texel coordinates (centres at half-integers), clamped to the edge. False,
+  // with `out` untouched, where all four texels are transparent: the sample is then transparent
+  // too, and the pixel is left as it is.
+  bool Sample(float u, float v, int out[4]) const {
     int w = image->width(), h = image->height();
     float fx = u * static_cast<float>(w) - 0.5f, fy = v * static_cast<float>(h) - 0.5f;
     int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
@@ -169,11 +172,13 @@ struct Sampler {
     const uint8_t* p10 = bytes + (static_cast<size_t>(y0) * w + x1) * 4;
     const uint8_t* p01 = bytes + (static_cast<size_t>(y1) * w + x0) * 4;
     const uint8_t* p11 = bytes + (static_cast<size_t>(y1) * w + x1) * 4;
+    if ((p00[3] | p10[3] | p01[3] | p11[3]) == 0) return false;
     for (int k = 0; k < 4; ++k) {
       float top = p00[k] + (p10[k] - p00[k]) * tx;
       float bottom = p01[k] + (p11[k] - p01[k]) * tx;
       out[k] = static_cast<int>(top + (bottom - top) * ty + 0.5f);
     }
+    return true;
   }
 };
 
@@ -188,32 +193,49 @@ void ShadeSpans(const Sides& sides, uint32_t* pixels, int width, int pitch, cons
     gu.Setup(a.u, b.u, c.u, a, b, c, invDet);
     gv.Setup(a.v, b.v, c.v, a, b, c, invDet);
   }
+  // A picture tinted by one colour (text, mostly): the gradients of equal corners are exactly 0,
+  // so the colour is the corners' own at every pixel, and is not worked out pixel by pixel.
+  const bool oneColour = a.r == b.r && b.r == c.r && a.g == b.g && b.g == c.g && a.b == b.b && b.b == c.b &&
+                         a.a == b.a && b.a == c.a;
+  if (oneColour && a.a == 0) return;
   Sampler sampler{texture};
-  sides.ForEachSpan(width, [&](int y, int xs, int xe, float yc) {
-    uint32_t* row = pixels + static_cast<size_t>(y) * pitch;
-    float xc = static_cast<float>(xs) + 0.5f;
-    for (int x = xs; x < xe; ++x, xc += 1.0f) {
-      int cr = ClampByte(static_cast<int>(gr.At(xc, yc) + 0.5f));
-      int cg = ClampByte(static_cast<int>(gg.At(xc, yc) + 0.5f));
-      int cb = ClampByte(static_cast<int>(gb.At(xc, yc) + 0.5f));
-      int ca = ClampByte(static_cast<int>(ga.At(xc, yc) + 0.5f));
-      if (texture) {
-        int t[4];
-        sampler.Sample(gu.At(xc, yc), gv.At(xc, yc), t);
-        cr = Div255(static_cast<uint32_t>(cr * t[0]));
-        cg = Div255(static_cast<uint32_t>(cg * t[1]));
-        cb = Div255(static_cast<uint32_t>(cb * t[2]));
-        ca = Div255(static_cast<uint32_t>(ca * t[3]));
+  auto shade = [&](auto constant) {
+    sides.ForEachSpan(width, [&](int y, int xs, int xe, float yc) {
+      uint32_t* row = pixels + static_cast<size_t>(y) * pitch;
+      float xc = static_cast<float>(xs) + 0.5f;
+      for (int x = xs; x < xe; ++x, xc += 1.0f) {
+        int cr, cg, cb, ca;
+        if constexpr (decltype(constant)::value) {
+          cr = a.r, cg = a.g, cb = a.b, ca = a.a;
+        } else {
+          cr = ClampByte(static_cast<int>(gr.At(xc, yc) + 0.5f));
+          cg = ClampByte(static_cast<int>(gg.At(xc, yc) + 0.5f));
+          cb = ClampByte(static_cast<int>(gb.At(xc, yc) + 0.5f));
+          ca = ClampByte(static_cast<int>(ga.At(xc, yc) + 0.5f));
+        }
+        if (texture) {
+          int t[4];
+          if (!sampler.Sample(gu.At(xc, yc), gv.At(xc, yc), t)) continue;
+          cr = Div255(static_cast<uint32_t>(cr * t[0]));
+          cg = Div255(static_cast<uint32_t>(cg * t[1]));
+          cb = Div255(static_cast<uint32_t>(cb * t[2]));
+          ca = Div255(static_cast<uint32_t>(ca * t[3]));
+        }
+        Blend(row[x], static_cast<uint32_t>(cr), static_cast<uint32_t>(cg), static_cast<uint32_t>(cb),
+              static_cast<uint32_t>(ca));
       }
-      Blend(row[x], static_cast<uint32_t>(cr), static_cast<uint32_t>(cg), static_cast<uint32_t>(cb),
-            static_cast<uint32_t>(ca));
-    }
-  });
+    });
+  };
+  if (oneColour) shade(std::true_type{});
+  else shade(std::false_type{});
 }
 
-// Rows per band. Bands are the work the threads share out: small enough that a thread which
-// starts late leaves little undone, tall enough that few triangles straddle two.
-constexpr int BAND_ROWS = 32;
+// Bands are the work the threads share out, about this many per thread: enough that a thread
+// which starts late leaves little undone, few enough that few triangles straddle two (each
+// straddling triangle is set up once per band, and most cost more to set up than to fill).
+constexpr int BANDS_PER_THREAD = 4;
+// Rows per band at least, so a small frame is not cut into slivers.
+constexpr int MIN_BAND_ROWS = 32;
 // Lists with fewer triangles are drawn by the calling thread alone.
 constexpr size_t MIN_SHARED_TRIANGLES = 1024;
 
@@ -263,7 +285,9 @@ void Rasterizer::Draw(const DrawList& list, std::optional<Color> background) {
     }
   };
   BandWorkers& workers = BandWorkers::Get();
-  int bands = std::min((height_ + BAND_ROWS - 1) / BAND_ROWS, BandWorkers::MAX_TASKS);
+  const int share = BANDS_PER_THREAD * workers.count();
+  const int rowsWanted = std::max(MIN_BAND_ROWS, (height_ + share - 1) / share);
+  int bands = std::min((height_ + rowsWanted - 1) / rowsWanted, BandWorkers::MAX_TASKS);
   int bandRows = bands > 0 ? (height_ + bands - 1) / bands : height_;
   if (rows.size() < MIN_SHARED_TRIANGLES || workers.count() == 1 || bands < 2) {
     drawRows(0, height_);
@@ -278,18 +302,18 @@ void Rasterizer::FillTriangle(const Vertex& a, const Vertex& b, const Vertex& c,
 
 void Rasterizer::FillTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const Image* texture, int top,
                               int bottom) {
-  float minY = std::min(a.y, std::min(b.y, c.y)), maxY = std::max(a.y, std::max(b.y, c.y));
-  if (!(maxY >= static_cast<float>(top) - 1.0f && minY <= static_cast<float>(bottom) + 1.0f)) return;
   if (!std::isfinite(a.x + a.y + b.x + b.y + c.x + c.y)) return;
   // Sort top to bottom (ties by x), so an edge shared with a neighbour is walked identically.
   Sides sides{&a, &b, &c};
   if (Above(*sides.p1, *sides.p0)) std::swap(sides.p0, sides.p1);
   if (Above(*sides.p2, *sides.p1)) std::swap(sides.p1, sides.p2);
   if (Above(*sides.p1, *sides.p0)) std::swap(sides.p0, sides.p1);
+  // Most triangles are a few pixels tall, and a band often holds none of a straddling one's row
+  // centres: that is found before anything else is set up.
+  if (!sides.Setup(top, bottom)) return;
   const Vertex &p0 = *sides.p0, &p1 = *sides.p1, &p2 = *sides.p2;
   float det = (p1.x - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (p1.y - p0.y);
   if (std::fabs(det) < 1e-6f) return;
-  if (!sides.Setup(top, bottom)) return;
   auto row = [&](int y) { return pixels_ + static_cast<size_t>(y) * pitch_; };
   uint32_t spare[1];  // where the stores of an empty opaque span go
   bool uniform = a.r == b.r && b.r == c.r && a.g == b.g && b.g == c.g && a.b == b.b && b.b == c.b;

@@ -53,10 +53,22 @@ void Sprite::Draw(Tessellator& tessellator, const Affine2D& toScreen, Color tint
     if (same(*meshes_.list[i])) mesh = meshes_.list[i].get();
   }
   if (!mesh) {
-    auto made = std::make_unique<Mesh>(Mesh{rest.a, rest.b, rest.c, rest.d, {}});
-    Tessellator local(made->list);
+    // The oldest size gives up its buffers, so particles of ever-changing sizes allocate nothing.
+    std::unique_ptr<Mesh> made;
+    if (meshes_.list.size() >= KEPT_SIZES) {
+      made = std::move(meshes_.list.front());
+      meshes_.list.erase(meshes_.list.begin());
+      made->list.Clear();
+    } else {
+      made = std::make_unique<Mesh>();
+    }
+    made->a = rest.a, made->b = rest.b, made->c = rest.c, made->d = rest.d;
+    // One tessellator, with its scratch buffers, makes every sprite's triangles.
+    thread_local DrawList scratch;
+    thread_local Tessellator local(scratch);
+    scratch.Clear();
     Tessellate(local, rest, Color::white());
-    if (meshes_.list.size() >= KEPT_SIZES) meshes_.list.erase(meshes_.list.begin());
+    std::swap(made->list, scratch);
     mesh = made.get();
     meshes_.list.push_back(std::move(made));
   }

@@ -28,19 +28,16 @@ Outline Comb(int teeth) {
   return p;
 }
 
-constexpr size_t kBodiesOnly = ~size_t{0};
-
 struct ClipCase {
   const char* name;
   Outline outline;
-  size_t drawnTriangles;  // by the float form
-  size_t bodyTriangles;   // by the double form, which drops straight corners
-  float area;             // of the enclosed region
+  size_t triangles;         // clipped, straight corners dropped
+  bool fanned = false;      // convex: drawn as a fan of n - 2 triangles from the first corner
 };
 
 // The triangles, wound as the outline (a flat one allowed), must add up to its area: then they
 // neither overlap nor leave gaps.
-void ExpectTiling(const Outline& outline, const std::vector<uint32_t>& tri, float area, bool flatAllowed) {
+void ExpectTiling(const Outline& outline, const std::vector<uint32_t>& tri, bool flatAllowed) {
   float sign = Polygon::SignedArea(outline) > 0.0f ? 1.0f : -1.0f;
   float total = 0.0f;
   for (size_t i = 0; i < tri.size(); i += 3) {
@@ -54,46 +51,64 @@ void ExpectTiling(const Outline& outline, const std::vector<uint32_t>& tri, floa
     }
     total += part;
   }
-  EXPECT_NEAR(total, area, 1e-4f);
+  EXPECT_NEAR(total, std::fabs(Polygon::SignedArea(outline)), 1e-4f);
 }
 
-TEST(EarClipperTest, BothFormsTileTheOutlineKeepingItsWinding) {
+// Bodies and drawn shapes are cut by one clipper: a drawn outline that is not convex gets the
+// body's triangles, found on its counter-clockwise walk and wound back as the outline; a convex
+// one is fanned.
+TEST(EarClipperTest, BodiesAndDrawnShapesGetTheSameTilingInEitherWinding) {
   const Outline ell = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
   const Outline star = {{0, 3}, {1, 1}, {3, 1}, {1.5f, -0.5f}, {2, -3}, {0, -1.5f}, {-2, -3}, {-1.5f, -0.5f},
                         {-3, 1}, {-1, 1}};
+  // Two squares meeting at one corner, walked as one outline through it twice.
+  const Outline touching = {{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}, {1, 2}, {1, 1}, {0, 1}};
   const ClipCase cases[] = {
-      {"triangle", {{0, 0}, {4, 0}, {0, 3}}, 1, 1, 6.0f},
-      {"square", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 2, 2, 1.0f},
-      {"clockwise square", Reversed({{0, 0}, {1, 0}, {1, 1}, {0, 1}}), 2, 2, 1.0f},
-      {"concave ell", ell, 4, 4, 3.0f},
-      {"clockwise ell", Reversed(ell), 4, 4, 3.0f},
-      {"star", star, 8, 8, 14.5f},
-      {"straight run", {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, 5, 4, 3.0f},
-      // Two squares meeting at one corner, walked as one outline through it twice: a stroke's
-      // outline can do that, a drawn shape's does not, so only the double form is asked.
-      {"touching at a corner", {{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}, {1, 2}, {1, 1}, {0, 1}}, kBodiesOnly, 4, 2.0f},
-      // Clipping a tooth leaves its base on a straight run, which the double form drops.
-      {"comb", Comb(12), 36, 26, 24.0f + 12.0f - 0.5f},
+      {"triangle", {{0, 0}, {4, 0}, {0, 3}}, 1, true},
+      {"square", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 2, true},
+      {"clockwise square", Reversed({{0, 0}, {1, 0}, {1, 1}, {0, 1}}), 2, true},
+      {"convex with a straight corner", {{0, 0}, {1, 0}, {2, 0}, {2, 2}, {0, 2}}, 3, true},
+      {"concave ell", ell, 4},
+      {"clockwise ell", Reversed(ell), 4},
+      {"star", star, 8},
+      {"clockwise star", Reversed(star), 8},
+      {"straight run", {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, 4},
+      {"touching at a corner", touching, 4},
+      {"clockwise, touching at a corner", Reversed(touching), 4},
+      // Clipping a tooth leaves its base on a straight run, which is dropped.
+      {"comb", Comb(12), 26},
+      {"clockwise comb", Reversed(Comb(12)), 26},
   };
   for (const ClipCase& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_NEAR(std::fabs(Polygon::SignedArea(c.outline)), c.area, 1e-4f);
-    if (c.drawnTriangles != kBodiesOnly) {
-      std::vector<uint32_t> drawn = {7, 7, 7};  // appended to, never cleared
-      EarClipper::Triangulate(c.outline, drawn);
-      ASSERT_EQ(drawn.size(), 3 + 3 * c.drawnTriangles);
-      EXPECT_EQ(drawn[0], 7u);
-      ExpectTiling(c.outline, std::vector<uint32_t>(drawn.begin() + 3, drawn.end()), c.area, true);
-    }
-
-    // The double form takes counter-clockwise corners only.
-    Outline ccw = Polygon::SignedArea(c.outline) > 0.0f ? c.outline : Reversed(c.outline);
+    const size_t n = c.outline.size();
+    const bool ccw = Polygon::SignedArea(c.outline) > 0.0f;
+    // The body form takes counter-clockwise corners only.
     std::vector<DPoint> points;
-    for (Vector2 p : ccw) points.push_back({p.x, p.y});
+    for (size_t i = 0; i < n; ++i) {
+      Vector2 p = c.outline[ccw ? i : n - 1 - i];
+      points.push_back({p.x, p.y});
+    }
+    auto index = [&](int k) { return static_cast<uint32_t>(ccw ? k : static_cast<int>(n) - 1 - k); };
     std::vector<uint32_t> body;
-    for (const auto& t : EarClipper::Triangulate(points)) body.insert(body.end(), t.begin(), t.end());
-    ASSERT_EQ(body.size(), 3 * c.bodyTriangles);
-    ExpectTiling(ccw, body, c.area, false);
+    for (const auto& t : EarClipper::Triangulate(points)) {
+      if (ccw) body.insert(body.end(), {index(t[0]), index(t[1]), index(t[2])});
+      else body.insert(body.end(), {index(t[0]), index(t[2]), index(t[1])});
+    }
+    ASSERT_EQ(body.size(), 3 * c.triangles);
+    ExpectTiling(c.outline, body, false);
+
+    std::vector<uint32_t> drawn = {7, 7, 7};  // appended to, never cleared
+    EarClipper::Triangulate(c.outline, drawn);
+    ASSERT_EQ(drawn[0], 7u);
+    drawn.erase(drawn.begin(), drawn.begin() + 3);
+    if (c.fanned) {
+      ASSERT_EQ(drawn.size(), 3 * (n - 2));
+      EXPECT_EQ(drawn[0], 0u);
+      ExpectTiling(c.outline, drawn, true);
+    } else {
+      EXPECT_EQ(drawn, body);
+    }
   }
 }
 

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SplineShapeRenderer.h"
 #include "engine/render/Tessellator.h"
 #include "engine/render/TextCache.h"
+#include "tests/support/DrawListMatch.h"
 #include "tests/support/HeadlessScene.h"
 
 namespace ink {
@@ -82,6 +85,51 @@ TEST_F(EffectsTest, AScaledEmitterMakesABiggerBurst) {
   }
   EXPECT_GT(reach[0], 0.0f);
   EXPECT_NEAR(reach[1] / reach[0], 1.5f, 0.05f);
+}
+
+// The particles of `p` drawn through a map of 100 pixels per unit, off the origin.
+DrawList Drawn(const ParticleSystem& p) {
+  DrawList list;
+  Tessellator tessellator(list);
+  p.DrawParticles(tessellator, Affine2D{100, 0, 0, -100, 270, 480}, 100.0f, Color::white());
+  return list;
+}
+
+TEST_F(EffectsTest, DiscParticlesDrawAsFreshDiscsWhileTheirKeptOnesOutliveTheDead) {
+  // One still particle: its kept disc, moved to it, is the disc tessellated there afresh.
+  auto& still = scene().CreateGameObject("Still").AddComponent<ParticleSystem>();
+  still.playOnAwake = false;
+  still.startSpeed = {0.0f, 0.0f};
+  still.startSize = {0.3f, 0.3f};
+  still.startLifetime = {5.0f, 5.0f};
+  still.startColor = still.endColor = Color(0.9f, 0.4f, 0.1f);
+  still.transform().SetPosition({1.0f, 2.0f});
+  still.Emit(1);
+  DrawList fresh;
+  Tessellator(fresh).FillCircle({370.0f, 280.0f}, 15.0f, still.startColor);
+  EXPECT_TRUE(test::SameTriangles(Drawn(still), fresh, 1e-3f));
+  EXPECT_TRUE(test::SameTriangles(Drawn(still), fresh, 1e-3f)) << "kept";
+  still.gameObject().SetActive(false);
+
+  // Two bursts alike, one drawn every frame while particles of many sizes die around the living,
+  // the other drawn once at the end: the kept discs must still belong to their particles.
+  ParticleSystem* bursts[2];
+  for (ParticleSystem*& p : bursts) {
+    p = &scene().CreateGameObject("Burst").AddComponent<ParticleSystem>();
+    p->playOnAwake = false;
+    p->startLifetime = {0.2f, 1.5f};
+    p->startSize = {0.05f, 0.5f};
+    p->endColor = p->startColor;
+    Random::InitState(5);
+    p->Emit(40);
+  }
+  for (int frame = 0; frame < 50; ++frame) {
+    Step();
+    Drawn(*bursts[0]);
+  }
+  ASSERT_LT(bursts[0]->particleCount(), 40);
+  ASSERT_GT(bursts[0]->particleCount(), 0);
+  EXPECT_TRUE(test::SameTriangles(Drawn(*bursts[0]), Drawn(*bursts[1])));
 }
 
 TEST_F(EffectsTest, SplineShapeFollowsItsSplineAndRebuildsAfterChanges) {
