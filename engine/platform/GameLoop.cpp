@@ -41,7 +41,9 @@ int GameLoop::Run() {
     FrameTimes::BeginFrame();
     Input::BeginFrame();
     if (events) events->Poll();
-    if (automation_) automation_->BeforeFrame(dt);
+    // A script counts frames at the rate the loop keeps: a measured time would make a wait's
+    // length hang on its first frame's, and the first frame of a window measures next to nothing.
+    if (automation_) automation_->BeforeFrame(window ? 1.0f / static_cast<float>(Application::targetFrameRate()) : dt);
     // Headless pixels are only read by screenshots: the frames they take are built and drawn
     // afresh, and the others build nothing at all.
     if (settings_.headless) renderer->SetDrawing(automation_ && automation_->capturePending());

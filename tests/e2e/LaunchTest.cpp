@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "app/LaunchOptions.h"
 #include "tests/support/Process.h"
 #include "tests/support/TempDir.h"
@@ -13,6 +15,20 @@ TEST(LaunchTest, HeadlessRunStopsAfterItsFramesAndLeavesTheSavedData) {
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(std::filesystem::exists(data.path() / "prefs.db"));
   EXPECT_NE(run.output.find("stopped after 120 frames"), std::string::npos) << run.output;
+}
+
+// A windowed run on SDL's dummy drivers: a script's wait lasts its seconds at the loop's frame
+// rate, however little the window's first frame measures.
+TEST(LaunchTest, AWindowedScriptWaitsItsSecondsAndQuits) {
+  test::TempDir data;
+  std::filesystem::path script = data.path() / "wait.json";
+  std::ofstream(script) << R"({"actions": [{"action": "wait", "seconds": 1}, {"action": "quit"}]})";
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  auto run = test::RunProcess(INKGUARD_EXE, {"--autoplay", script.string(), "--frames", "600", "--data-dir",
+                                             data.path().string()});
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("stopped after 61 frames"), std::string::npos) << run.output;
 }
 
 TEST(LaunchTest, BadFlagsExitWithCodeTwoAndSayWhy) {
