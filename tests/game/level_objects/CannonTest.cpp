@@ -136,7 +136,7 @@ TEST_F(CannonTest, ACannonBombKillsWhatCanDieWithinItsBlastAndFlingsTheRest) {
     {"name": "Ball", "layer": "Object", "position": [1.6, -3.7],
      "components": [{"type": "Rigidbody2D"}, {"type": "CircleCollider2D", "radius": 0.3}]},
     {"template": "Templates/Balloon", "position": [0, -2.2]},
-    {"template": "Templates/CannonBomb", "position": [0, -3.6], "components": [{"type": "CannonBombObject", "countDown": 1}]}])");
+    {"template": "Templates/CannonBomb", "position": [0, -3.6], "components": [{"type": "BombObject", "countDown": 1}]}])");
   Play();
   StepSeconds(0.9f);
   EXPECT_FALSE(Character(0).IsDead());
