@@ -9,15 +9,11 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SplineShapeRenderer.h"
+#include "game/level_objects/SplineExtension.h"
 
 namespace ink {
 
 namespace {
-
-Vector2 Bezier(Vector2 p0, Vector2 c0, Vector2 c1, Vector2 p1, float t) {
-  float u = 1.0f - t;
-  return p0 * (u * u * u) + c0 * (3 * u * u * t) + c1 * (3 * u * t * t) + p1 * (t * t * t);
-}
 
 // Grass grows on the edges that face up.
 bool FacesUp(Vector2 a, Vector2 b) {
@@ -45,7 +41,7 @@ Vector2 GroundShape::TangentAt(size_t i) const {
 
 Vector2 GroundShape::EdgePoint(size_t i, float t) const {
   size_t j = (i + 1) % points.size();
-  return Bezier(points[i], points[i] + TangentAt(i), points[j] - TangentAt(j), points[j], t);
+  return SplineExtension::Bezier(points[i], points[i] + TangentAt(i), points[j] - TangentAt(j), points[j], t);
 }
 
 std::vector<Vector2> GroundShape::Outline() const {

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -12,6 +13,9 @@
 #include "game/level_objects/DoorInteract.h"
 #include "game/level_objects/LaserButtonObject.h"
 #include "game/level_objects/LaserObject.h"
+#include "game/level_objects/LavaSound.h"
+#include "game/level_objects/SpiderObject.h"
+#include "game/session/GameLayers.h"
 
 namespace ink {
 
@@ -88,6 +92,31 @@ void CheckSwitchesAndDoors(Scene& scene, Report& report) {
   }
 }
 
+void CheckSpider(const SpiderObject& spider, Report& report) {
+  const GameObject& o = spider.gameObject();
+  if (!spider.netJoint) report.Fault(o, "SpiderObject", "netJoint", "no web: the spider never shoots");
+  if (!spider.hitPoint) report.Fault(o, "SpiderObject", "hitPoint", "no mouth: the spider never looks");
+  if (!(spider.radiusEffect > 0.0f)) {
+    report.Fault(o, "SpiderObject", "radiusEffect", fmt::format("{} sees nothing", spider.radiusEffect));
+  }
+  if (!spider.lineMask.Contains(GameLayers::LINE)) {
+    report.Fault(o, "SpiderObject", "lineMask", "without the Line layer: the spider never sees the line");
+  }
+  if (!(spider.speed > 0.0f)) {
+    report.Fault(o, "SpiderObject", "speed", fmt::format("{}: the web never leaves the spider", spider.speed));
+  }
+}
+
+void CheckLava(const LavaSound& lava, Report& report) {
+  const GameObject& o = lava.gameObject();
+  const AudioSource* source = lava.mainSource.get();
+  if (!source) {
+    report.Fault(o, "LavaSound", "mainSource", "no player: the lava is silent");
+  } else if (!source->clip()) {
+    report.Fault(o, "LavaSound", "mainSource", "its player has no clip: the lava never loops");
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> HazardFaults::Find(Scene& scene) {
@@ -97,6 +126,8 @@ std::vector<std::string> HazardFaults::Find(Scene& scene) {
   for (LaserObject* laser : scene.FindObjectsOfType<LaserObject>()) CheckLaser(*laser, report);
   for (LaserButtonObject* button : scene.FindObjectsOfType<LaserButtonObject>()) CheckButton(*button, report);
   CheckSwitchesAndDoors(scene, report);
+  for (SpiderObject* spider : scene.FindObjectsOfType<SpiderObject>()) CheckSpider(*spider, report);
+  for (LavaSound* lava : scene.FindObjectsOfType<LavaSound>()) CheckLava(*lava, report);
   return faults;
 }
 

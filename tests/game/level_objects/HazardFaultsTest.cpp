@@ -57,5 +57,30 @@ TEST_F(HazardFaultsTest, EachSetUpThatCannotBeMeantIsNamedByObjectAndField) {
   }
 }
 
+TEST_F(HazardFaultsTest, ASpiderThatCannotStealTheLineAndASilentLavaAreNamed) {
+  struct Case {
+    const char* object;
+    std::vector<std::string> faults;
+  };
+  const Case cases[] = {
+      {R"({"template": "Templates/Spider"}, {"template": "Templates/Lava"})", {}},
+      {R"({"template": "Templates/Spider", "components": [{"type": "SpiderObject", "netJoint": null, "hitPoint": null}]})",
+       {"object 'L/Spider', component SpiderObject, field netJoint: no web: the spider never shoots",
+        "object 'L/Spider', component SpiderObject, field hitPoint: no mouth: the spider never looks"}},
+      {R"({"template": "Templates/Spider",
+           "components": [{"type": "SpiderObject", "radiusEffect": 0, "lineMask": ["Map"], "speed": -1}]})",
+       {"object 'L/Spider', component SpiderObject, field radiusEffect: 0 sees nothing",
+        "object 'L/Spider', component SpiderObject, field lineMask: without the Line layer: the spider never sees the line",
+        "object 'L/Spider', component SpiderObject, field speed: -1: the web never leaves the spider"}},
+      {R"({"template": "Templates/Lava", "components": [{"type": "LavaSound", "mainSource": null}]})",
+       {"object 'L/Lava', component LavaSound, field mainSource: no player: the lava is silent"}},
+      {R"({"template": "Templates/Lava", "components": [{"type": "AudioSource", "clip": null}]})",
+       {"object 'L/Lava', component LavaSound, field mainSource: its player has no clip: the lava never loops"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FaultsOf(std::string("[") + c.object + "]"), c.faults) << c.object;
+  }
+}
+
 }  // namespace
 }  // namespace ink
