@@ -7,11 +7,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "game/level_objects/BangTruyenObjet.h"
 #include "game/level_objects/BombObject.h"
 #include "game/level_objects/CongTacObject.h"
 #include "game/level_objects/DoorInteract.h"
+#include "game/level_objects/FanObject.h"
 #include "game/level_objects/LaserButtonObject.h"
 #include "game/level_objects/LaserObject.h"
+#include "game/level_objects/PlatformPatrol.h"
+#include "game/level_objects/PuncherSpringObject.h"
 
 namespace ink {
 
@@ -88,6 +92,48 @@ void CheckSwitchesAndDoors(Scene& scene, Report& report) {
   }
 }
 
+void CheckPatrol(const PlatformPatrol& patrol, Report& report) {
+  const GameObject& o = patrol.gameObject();
+  if (!patrol.contentTrans) report.Fault(o, "PlatformPatrol", "contentTrans", "no body: the platform never moves");
+  if (patrol.patrolPoints.size() < 2) {
+    report.Fault(o, "PlatformPatrol", "patrolPoints",
+                 fmt::format("{} markers: a patrol needs at least two", patrol.patrolPoints.size()));
+  }
+  for (size_t i = 0; i < patrol.patrolPoints.size(); ++i) {
+    if (!patrol.patrolPoints[i]) report.Fault(o, "PlatformPatrol", fmt::format("patrolPoints[{}]", i), "points at no marker");
+  }
+  if (!(patrol.speedMove > 0.0f)) {
+    report.Fault(o, "PlatformPatrol", "speedMove", fmt::format("{}: the platform never moves", patrol.speedMove));
+  }
+}
+
+void CheckConveyor(const BangTruyenObjet& belt, Report& report) {
+  const GameObject& o = belt.gameObject();
+  if (!belt.bangTruyenSpr) report.Fault(o, "BangTruyenObjet", "bangTruyenSpr", "no belt: the conveyor has no length");
+  bool bothSurfaces = belt.surfaceEffector.size() == 2 &&
+                      std::all_of(belt.surfaceEffector.begin(), belt.surfaceEffector.end(), [](const auto& s) { return bool(s); });
+  if (!bothSurfaces) report.Fault(o, "BangTruyenObjet", "surfaceEffector", "needs its two running surfaces, top and bottom");
+  if (!(belt.force > 0.0f)) {
+    report.Fault(o, "BangTruyenObjet", "force",
+                 fmt::format("{}: the belt carries nothing (turn it round with direction)", belt.force));
+  }
+}
+
+void CheckFan(const FanObject& fan, Report& report) {
+  if (!fan.effector2D) report.Fault(fan.gameObject(), "FanObject", "effector2D", "no stream: the fan pushes nothing");
+}
+
+void CheckPuncher(const PuncherSpringObject& puncher, Report& report) {
+  const GameObject& o = puncher.gameObject();
+  if (!puncher.puncher) report.Fault(o, "PuncherSpringObject", "puncher", "no head: it punches nothing");
+  if (!(puncher.force > 0.0f)) {
+    report.Fault(o, "PuncherSpringObject", "force", fmt::format("{}: the punch throws nothing", puncher.force));
+  }
+  if (puncher.durationPunch < 0.0f) {
+    report.Fault(o, "PuncherSpringObject", "durationPunch", fmt::format("{} seconds, below 0", puncher.durationPunch));
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> HazardFaults::Find(Scene& scene) {
@@ -97,6 +143,10 @@ std::vector<std::string> HazardFaults::Find(Scene& scene) {
   for (LaserObject* laser : scene.FindObjectsOfType<LaserObject>()) CheckLaser(*laser, report);
   for (LaserButtonObject* button : scene.FindObjectsOfType<LaserButtonObject>()) CheckButton(*button, report);
   CheckSwitchesAndDoors(scene, report);
+  for (PlatformPatrol* patrol : scene.FindObjectsOfType<PlatformPatrol>()) CheckPatrol(*patrol, report);
+  for (BangTruyenObjet* belt : scene.FindObjectsOfType<BangTruyenObjet>()) CheckConveyor(*belt, report);
+  for (FanObject* fan : scene.FindObjectsOfType<FanObject>()) CheckFan(*fan, report);
+  for (PuncherSpringObject* puncher : scene.FindObjectsOfType<PuncherSpringObject>()) CheckPuncher(*puncher, report);
   return faults;
 }
 
