@@ -54,7 +54,8 @@ void BangTruyenObjet::Start() {
   const int count = static_cast<int>(std::floor(Width() / MARK_SPACING));
   for (const Ref<Transform>& ref : surfaceMarks) {
     Transform* row = ref.get();
-    const SpriteRenderer* first = row && row->childCount() > 0 ? row->GetChild(0)->GetComponent<SpriteRenderer>() : nullptr;
+    const SpriteRenderer* first =
+        row && row->childCount() > 0 ? row->GetChild(0)->GetComponent<SpriteRenderer>() : nullptr;
     if (!first) continue;
     const Vector3 at = row->GetChild(0)->localPosition();
     for (int i = row->childCount(); i < count; ++i) {

@@ -100,7 +100,9 @@ void CheckPatrol(const PlatformPatrol& patrol, Report& report) {
                  fmt::format("{} markers: a patrol needs at least two", patrol.patrolPoints.size()));
   }
   for (size_t i = 0; i < patrol.patrolPoints.size(); ++i) {
-    if (!patrol.patrolPoints[i]) report.Fault(o, "PlatformPatrol", fmt::format("patrolPoints[{}]", i), "points at no marker");
+    if (!patrol.patrolPoints[i]) {
+      report.Fault(o, "PlatformPatrol", fmt::format("patrolPoints[{}]", i), "points at no marker");
+    }
   }
   if (!(patrol.speedMove > 0.0f)) {
     report.Fault(o, "PlatformPatrol", "speedMove", fmt::format("{}: the platform never moves", patrol.speedMove));
@@ -110,9 +112,12 @@ void CheckPatrol(const PlatformPatrol& patrol, Report& report) {
 void CheckConveyor(const BangTruyenObjet& belt, Report& report) {
   const GameObject& o = belt.gameObject();
   if (!belt.bangTruyenSpr) report.Fault(o, "BangTruyenObjet", "bangTruyenSpr", "no belt: the conveyor has no length");
-  bool bothSurfaces = belt.surfaceEffector.size() == 2 &&
-                      std::all_of(belt.surfaceEffector.begin(), belt.surfaceEffector.end(), [](const auto& s) { return bool(s); });
-  if (!bothSurfaces) report.Fault(o, "BangTruyenObjet", "surfaceEffector", "needs its two running surfaces, top and bottom");
+  const auto& surfaces = belt.surfaceEffector;
+  bool bothSurfaces =
+      surfaces.size() == 2 && std::all_of(surfaces.begin(), surfaces.end(), [](const auto& s) { return bool(s); });
+  if (!bothSurfaces) {
+    report.Fault(o, "BangTruyenObjet", "surfaceEffector", "needs its two running surfaces, top and bottom");
+  }
   if (!(belt.force > 0.0f)) {
     report.Fault(o, "BangTruyenObjet", "force",
                  fmt::format("{}: the belt carries nothing (turn it round with direction)", belt.force));

@@ -28,6 +28,8 @@ void BuildConveyor(SandboxStage& stage) {
 
 }  // namespace
 
-INK_SANDBOX_SCENE("conveyor", "conveyor belts carry a crate right along a ledge, then left along the floor", BuildConveyor)
+INK_SANDBOX_SCENE("conveyor",
+                  "conveyor belts carry a crate right along a ledge, then left along the floor",
+                  BuildConveyor)
 
 }  // namespace ink

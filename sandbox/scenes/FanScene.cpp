@@ -23,6 +23,8 @@ void BuildFan(SandboxStage& stage) {
 
 }  // namespace
 
-INK_SANDBOX_SCENE("fan", "fans blow: one holds a crate up in its stream, one on its side blows a stone along a shelf", BuildFan)
+INK_SANDBOX_SCENE("fan",
+                  "fans blow: one holds a crate up in its stream, one on its side blows a stone along a shelf",
+                  BuildFan)
 
 }  // namespace ink

@@ -1,5 +1,5 @@
-// Platforms that patrol once play starts: a ferry shuttles a crate end to end across the screen,
-// and a lift rides up and down between a low and a high marker.
+// Platforms that patrol once play starts: a ferry shuttles end to end across the screen and throws
+// its crate off where it turns, and a lift rides up and down between a low and a high marker.
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/level_objects/PlatformPatrol.h"
@@ -31,6 +31,8 @@ void BuildPatrol(SandboxStage& stage) {
 
 }  // namespace
 
-INK_SANDBOX_SCENE("patrol", "platforms patrol between their markers: a ferry carries a crate, a lift rides up and down", BuildPatrol)
+INK_SANDBOX_SCENE("patrol",
+                  "platforms patrol between markers: a ferry throws its crate at a turn, a lift goes up and down",
+                  BuildPatrol)
 
 }  // namespace ink
