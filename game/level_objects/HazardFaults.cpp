@@ -1,21 +1,25 @@
-#include "game/level_objects/HazardFaults.h"
 
-#include <algorithm>
 
-#include <fmt/format.h>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "game/level_objects/BangTruyenObject.h"
 #include "game/level_objects/BombObject.h"
 #include "game/level_objects/CongTacObject.h"
 #include "game/level_objects/DoorInteract.h"
+#include "game/level_objects/FanObject.h"
+#include "game/level_objects/HazardFaults.h"
 #include "game/level_objects/LaserButtonObject.h"
 #include "game/level_objects/LaserObject.h"
 #include "game/level_objects/LavaSound.h"
+#include "game/level_objects/PlatformPatrol.h"
+#include "game/level_objects/PuncherSpringObject.h"
 #include "game/level_objects/SpiderObject.h"
 #include "game/session/GameLayers.h"
+#include <algorithm>
+#include <fmt/format.h>
 
 namespace ink {
 
@@ -117,6 +121,53 @@ void CheckLava(const LavaSound& lava, Report& report) {
   }
 }
 
+void CheckPatrol(const PlatformPatrol& patrol, Report& report) {
+  const GameObject& o = patrol.gameObject();
+  if (!patrol.contentTrans) report.Fault(o, "PlatformPatrol", "contentTrans", "no body: the platform never moves");
+  if (patrol.patrolPoints.size() < 2) {
+    report.Fault(o, "PlatformPatrol", "patrolPoints",
+                 fmt::format("{} markers: a patrol needs at least two", patrol.patrolPoints.size()));
+  }
+  for (size_t i = 0; i < patrol.patrolPoints.size(); ++i) {
+    if (!patrol.patrolPoints[i]) {
+      report.Fault(o, "PlatformPatrol", fmt::format("patrolPoints[{}]", i), "points at no marker");
+    }
+  }
+  if (!(patrol.speedMove > 0.0f)) {
+    report.Fault(o, "PlatformPatrol", "speedMove", fmt::format("{}: the platform never moves", patrol.speedMove));
+  }
+}
+
+void CheckConveyor(const BangTruyenObject& belt, Report& report) {
+  const GameObject& o = belt.gameObject();
+  if (!belt.bangTruyenSpr) report.Fault(o, "BangTruyenObject", "bangTruyenSpr", "no belt: the conveyor has no length");
+  const auto& surfaces = belt.surfaceEffector;
+  bool bothSurfaces =
+      surfaces.size() == 2 && std::all_of(surfaces.begin(), surfaces.end(), [](const auto& s) { return bool(s); });
+  if (!bothSurfaces) {
+    report.Fault(o, "BangTruyenObject", "surfaceEffector", "needs its two running surfaces, top and bottom");
+  }
+  if (!(belt.force > 0.0f)) {
+    report.Fault(o, "BangTruyenObject", "force",
+                 fmt::format("{}: the belt carries nothing (turn it round with direction)", belt.force));
+  }
+}
+
+void CheckFan(const FanObject& fan, Report& report) {
+  if (!fan.effector2D) report.Fault(fan.gameObject(), "FanObject", "effector2D", "no stream: the fan pushes nothing");
+}
+
+void CheckPuncher(const PuncherSpringObject& puncher, Report& report) {
+  const GameObject& o = puncher.gameObject();
+  if (!puncher.puncher) report.Fault(o, "PuncherSpringObject", "puncher", "no head: it punches nothing");
+  if (!(puncher.force > 0.0f)) {
+    report.Fault(o, "PuncherSpringObject", "force", fmt::format("{}: the punch throws nothing", puncher.force));
+  }
+  if (puncher.durationPunch < 0.0f) {
+    report.Fault(o, "PuncherSpringObject", "durationPunch", fmt::format("{} seconds, below 0", puncher.durationPunch));
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> HazardFaults::Find(Scene& scene) {
@@ -128,6 +179,10 @@ std::vector<std::string> HazardFaults::Find(Scene& scene) {
   CheckSwitchesAndDoors(scene, report);
   for (SpiderObject* spider : scene.FindObjectsOfType<SpiderObject>()) CheckSpider(*spider, report);
   for (LavaSound* lava : scene.FindObjectsOfType<LavaSound>()) CheckLava(*lava, report);
+  for (PlatformPatrol* patrol : scene.FindObjectsOfType<PlatformPatrol>()) CheckPatrol(*patrol, report);
+  for (BangTruyenObject* belt : scene.FindObjectsOfType<BangTruyenObject>()) CheckConveyor(*belt, report);
+  for (FanObject* fan : scene.FindObjectsOfType<FanObject>()) CheckFan(*fan, report);
+  for (PuncherSpringObject* puncher : scene.FindObjectsOfType<PuncherSpringObject>()) CheckPuncher(*puncher, report);
   return faults;
 }
 

@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/WaitFor.h"
-#include "game/presentation/SoundManager.h"
+#include "game/common/SoundManager.h"
 #include "game/progress/SLSystem.h"
 
 namespace ink {

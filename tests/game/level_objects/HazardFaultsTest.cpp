@@ -51,18 +51,6 @@ TEST_F(HazardFaultsTest, EachSetUpThatCannotBeMeantIsNamedByObjectAndField) {
       {R"({"id": "l", "template": "Templates/Laser"},
           {"template": "Templates/LaserButton", "components": [{"type": "LaserButtonObject", "objectInteractWhenActive": ["l", null]}]})",
        {"object 'L/LaserButton', component LaserButtonObject, field objectInteractWhenActive[1]: points at no laser"}},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(FaultsOf(std::string("[") + c.object + "]"), c.faults) << c.object;
-  }
-}
-
-TEST_F(HazardFaultsTest, ASpiderThatCannotStealTheLineAndASilentLavaAreNamed) {
-  struct Case {
-    const char* object;
-    std::vector<std::string> faults;
-  };
-  const Case cases[] = {
       {R"({"template": "Templates/Spider"}, {"template": "Templates/Lava"})", {}},
       {R"({"template": "Templates/Spider", "components": [{"type": "SpiderObject", "netJoint": null, "hitPoint": null}]})",
        {"object 'L/Spider', component SpiderObject, field netJoint: no web: the spider never shoots",
@@ -76,6 +64,31 @@ TEST_F(HazardFaultsTest, ASpiderThatCannotStealTheLineAndASilentLavaAreNamed) {
        {"object 'L/Lava', component LavaSound, field mainSource: no player: the lava is silent"}},
       {R"({"template": "Templates/Lava", "components": [{"type": "AudioSource", "clip": null}]})",
        {"object 'L/Lava', component LavaSound, field mainSource: its player has no clip: the lava never loops"}},
+      {R"({"template": "Templates/PatrolPlatform"}, {"template": "Templates/Conveyor"}, {"template": "Templates/Fan"},
+          {"template": "Templates/Puncher"})",
+       {}},
+      {R"({"id": "p", "template": "Templates/PatrolPlatform",
+          "components": [{"type": "PlatformPatrol", "patrolPoints": ["p/Point0"], "contentTrans": null, "speedMove": 0}]})",
+       {"object 'L/PatrolPlatform', component PlatformPatrol, field contentTrans: no body: the platform never moves",
+        "object 'L/PatrolPlatform', component PlatformPatrol, field patrolPoints: 1 markers: a patrol needs at least two",
+        "object 'L/PatrolPlatform', component PlatformPatrol, field speedMove: 0: the platform never moves"}},
+      {R"({"id": "p", "template": "Templates/PatrolPlatform",
+          "components": [{"type": "PlatformPatrol", "patrolPoints": ["p/Point0", null]}]})",
+       {"object 'L/PatrolPlatform', component PlatformPatrol, field patrolPoints[1]: points at no marker"}},
+      {R"({"id": "c", "template": "Templates/Conveyor",
+          "components": [{"type": "BangTruyenObject", "bangTruyenSpr": null, "surfaceEffector": ["c/Top"], "force": -2}]})",
+       {"object 'L/Conveyor', component BangTruyenObject, field bangTruyenSpr: no belt: the conveyor has no length",
+        "object 'L/Conveyor', component BangTruyenObject, field surfaceEffector: needs its two running surfaces, top and "
+        "bottom",
+        "object 'L/Conveyor', component BangTruyenObject, field force: -2: the belt carries nothing (turn it round with "
+        "direction)"}},
+      {R"({"template": "Templates/Fan", "components": [{"type": "FanObject", "effector2D": null}]})",
+       {"object 'L/Fan', component FanObject, field effector2D: no stream: the fan pushes nothing"}},
+      {R"({"template": "Templates/Puncher", "components": [{"type": "PuncherSpringObject", "puncher": null, "force": 0,
+          "durationPunch": -1}]})",
+       {"object 'L/Puncher', component PuncherSpringObject, field puncher: no head: it punches nothing",
+        "object 'L/Puncher', component PuncherSpringObject, field force: 0: the punch throws nothing",
+        "object 'L/Puncher', component PuncherSpringObject, field durationPunch: -1 seconds, below 0"}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FaultsOf(std::string("[") + c.object + "]"), c.faults) << c.object;

@@ -66,7 +66,8 @@ TEST_P(HazardLevelsTest, ARoofOverTheCharacterWins) {
 
 INSTANTIATE_TEST_SUITE_P(TestLevels, HazardLevelsTest,
                          ::testing::Values(HazardLevel{"bomb_level.json", DieReason::Bomb},
-                                           HazardLevel{"laser_level.json", DieReason::Laser}),
+                                           HazardLevel{"laser_level.json", DieReason::Laser},
+                                           HazardLevel{"conveyor_crate.json", DieReason::Stone}),
                          [](const auto& info) {
                            std::string name = info.param.file;
                            return name.substr(0, name.find('_'));

@@ -89,7 +89,7 @@ TEST_F(LavaTest, ACharacterFallingInDiesAsInPoisonAndACrateDissolves) {
   ASSERT_TRUE(StepUntil([&] { return Character().IsDead(); }, 2.0f));
   EXPECT_EQ(game->State(), STATE::ENDGAME);
   ASSERT_EQ(EventCount("Level_Die_1"), 1);
-  EXPECT_EQ(sdk().analytics().events().back()["params"]["pDIE"], static_cast<int>(DieReason::Posion));
+  EXPECT_EQ(sdk().analytics().events().back()["params"]["pDIE"], static_cast<int>(DieReason::Poison));
 }
 
 }  // namespace
