@@ -12,6 +12,7 @@
 #include "game/level_objects/DoorInteract.h"
 #include "game/level_objects/LaserButtonObject.h"
 #include "game/level_objects/LaserObject.h"
+#include "game/level_objects/TeleportObject.h"
 
 namespace ink {
 
@@ -88,6 +89,21 @@ void CheckSwitchesAndDoors(Scene& scene, Report& report) {
   }
 }
 
+// An exit-only end is meant to receive: one that no teleport sends to does nothing at all.
+void CheckTeleports(Scene& scene, Report& report) {
+  std::vector<TeleportObject*> teleports = scene.FindObjectsOfType<TeleportObject>();
+  for (const TeleportObject* t : teleports) {
+    if (t->nextTeleport.get() == t) {
+      report.Fault(t->gameObject(), "TeleportObject", "nextTeleport", "sends travellers to itself");
+      continue;
+    }
+    if (t->nextTeleport) continue;
+    bool reached = std::any_of(teleports.begin(), teleports.end(),
+                               [t](const TeleportObject* from) { return from != t && from->nextTeleport.get() == t; });
+    if (!reached) report.Fault(t->gameObject(), "TeleportObject", "nextTeleport", "none, and no teleport sends here: it does nothing");
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> HazardFaults::Find(Scene& scene) {
@@ -97,6 +113,7 @@ std::vector<std::string> HazardFaults::Find(Scene& scene) {
   for (LaserObject* laser : scene.FindObjectsOfType<LaserObject>()) CheckLaser(*laser, report);
   for (LaserButtonObject* button : scene.FindObjectsOfType<LaserButtonObject>()) CheckButton(*button, report);
   CheckSwitchesAndDoors(scene, report);
+  CheckTeleports(scene, report);
   return faults;
 }
 

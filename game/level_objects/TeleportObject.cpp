@@ -46,11 +46,15 @@ void TeleportObject::OnTriggerEnter2D(Collider2D& other) {
   MainCharacter* character = other.gameObject().GetComponentInParent<MainCharacter>();
   GameObject& traveller = character ? character->gameObject() : other.gameObject();
   if (next->CheckGOJustGoThrough(traveller.GetInstanceID())) return;  // it has just come from there
-  if (auto* bee = other.gameObject().GetComponent<EnemyMovement>()) bee->isGoHoleBlack = true;
+  auto* bee = other.gameObject().GetComponent<EnemyMovement>();
+  if (bee) bee->isGoHoleBlack = true;
   AddObject(traveller.GetInstanceID());
   PlayEffect();
   next->PlayEffect();
   traveller.transform().SetPosition(next->transform().position());
+  // The bee's path led here and means nothing on the far side: left to it, the bee would fly
+  // back to this end and round again.
+  if (bee && bee->isStartGame) bee->StartFinding(false);
 }
 
 void TeleportObject::PlayEffect() {

@@ -17,7 +17,7 @@ class Transform;
 // else by its collider's own object. An end without a partner is exit-only: it only receives.
 // A traveller is listed here for a moment after it leaves, so its arrival at the partner does not
 // send it straight back. A bee that goes through stops looking for teleports for the rest of the
-// level. It works before, during and after play: the play hooks do nothing. Disabled, it drops
+// level, and plans afresh from where it comes out. It works before, during and after play: the play hooks do nothing. Disabled, it drops
 // its pending removals with its routines.
 class TeleportObject final : public ObjectBase, public CollisionHandler {
  public:
