@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -160,47 +161,58 @@ TEST_F(TeleportTest, TheLevelDrawsAmongTheTeleportsReachableFromWhereTheBeeIs) {
   EXPECT_EQ(outside.count(&inside), 0u);
   for (const auto& [end, n] : outside) EXPECT_GT(n, 150) << "each with an equal chance";
   for (int i = 0; i < 20; ++i) EXPECT_EQ(level.GetTeleportAvailable({1.0f, -3.0f}), &inside);
-  // Walled in without an end near it, nothing is reachable.
+  // A level without teleports offers none.
   EXPECT_EQ(Level(std::string("[") + kGroundAndCharacter + "]").GetTeleportAvailable({0, 0}), nullptr);
 }
 
-// The pen level: the character is reached only through the teleport, and a roof inside the pen
-// saves it.
-struct PenCase {
+// The small levels played with the lines of their designers'-mode scripts. In the pen level the
+// bees reach the character only through the teleport, and a roof inside the pen saves it; in the
+// exit level a big stone drops through to the exit-only end over the character.
+struct LevelCase {
   const char* name;
-  bool teleports;
-  const char* script;  // the line drawn, from a designers'-mode script
-  bool stung;
+  const char* level;
+  bool teleports;      // false: the level with its Teleport ends taken out
+  const char* script;  // the line drawn
+  int death;           // the reason reported, 0 for a win
+  // Whether bees took the detour through a teleport; unset where it does not matter.
+  std::optional<bool> detour;
 };
 
-void PrintTo(const PenCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name; }
 
-class TeleportPenTest : public TeleportTest, public ::testing::WithParamInterface<PenCase> {};
+class TeleportLevelsTest : public TeleportTest, public ::testing::WithParamInterface<LevelCase> {};
 
-TEST_P(TeleportPenTest, BeesWalledOffFromTheCharacterReachItOnlyThroughATeleport) {
-  nlohmann::json level = ReadJson("teleport.json");
+TEST_P(TeleportLevelsTest, PlaysOutAsDesigned) {
+  const LevelCase& c = GetParam();
+  nlohmann::json level = ReadJson(c.level);
   nlohmann::json children = nlohmann::json::array();
   for (const nlohmann::json& o : level["children"]) {
-    if (GetParam().teleports || o.value("template", "") != "Templates/Teleport") children.push_back(o);
+    if (c.teleports || o.value("template", "") != "Templates/Teleport") children.push_back(o);
   }
   Level(children.dump());
-  DrawLine(LineOf(GetParam().script));
+  DrawLine(LineOf(c.script));
   ASSERT_TRUE(StepUntil([&] { return game->State() == STATE::ENDGAME; }, 6.5f));
-  EXPECT_EQ(!game->isFinishGame, GetParam().stung);
-  if (GetParam().stung) {
+  EXPECT_EQ(game->isFinishGame, c.death == 0);
+  if (c.death != 0) {
     ASSERT_EQ(EventCount("Level_Die_1"), 1);
-    EXPECT_EQ(sdk().analytics().events().back()["params"]["pDIE"], static_cast<int>(DieReason::Bee));
+    EXPECT_EQ(sdk().analytics().events().back()["params"]["pDIE"], c.death);
   }
-  bool through = false;
-  for (int i = 0; i < Hive().numberOfEnemies; ++i) through = through || Bee(i).isGoHoleBlack;
-  EXPECT_EQ(through, GetParam().teleports);
+  if (c.detour) {
+    bool through = false;
+    for (int i = 0; i < Hive().numberOfEnemies; ++i) through = through || Bee(i).isGoHoleBlack;
+    EXPECT_EQ(through, *c.detour);
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pen, TeleportPenTest,
-                         ::testing::Values(PenCase{"Teleports", true, "teleport_lose.json", true},
-                                           PenCase{"NoTeleports", false, "teleport_lose.json", false},
-                                           PenCase{"RoofInsideThePen", true, "teleport_win.json", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Levels, TeleportLevelsTest,
+    ::testing::Values(LevelCase{"PenStung", "teleport.json", true, "teleport_lose.json", static_cast<int>(DieReason::Bee), true},
+                      LevelCase{"PenWithoutTeleports", "teleport.json", false, "teleport_lose.json", 0, false},
+                      LevelCase{"PenRoofInside", "teleport.json", true, "teleport_win.json", 0, true},
+                      LevelCase{"ExitStoneCrushes", "teleport_exit.json", true, "teleport_exit_lose.json",
+                                static_cast<int>(DieReason::Stone), std::nullopt},
+                      LevelCase{"ExitRoofTakesTheStone", "teleport_exit.json", true, "teleport_exit_win.json", 0, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The character in a closed pen without an end inside it, and the pair in the open.
 class TeleportDetourTest : public TeleportTest {
