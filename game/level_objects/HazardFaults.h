@@ -10,8 +10,8 @@ class Scene;
 // What a level's hazards are set up to do that cannot be meant: a blast that reaches nothing or
 // more than the face can count, a laser without a beam or that kills nothing, a button that
 // switches no laser, a switch that drives no door and a door that no switch drives, a teleport that
-// sends to itself and an exit-only end that no teleport sends to. The game plays such a level as it stands; the level
-// tool reports each as a fault, one line per field.
+// sends to itself and an exit-only end that no teleport sends to. The game plays such a level as
+// it stands; the level tool reports each as a fault, one line per field.
 class HazardFaults {
  public:
   // The farthest a blast may reach, world units: wider, it would cover the whole screen.
