@@ -76,9 +76,13 @@ void RoutineScheduler::Stop(const Coroutine& coroutine) {
 }
 
 void RoutineScheduler::StopAll(const Behaviour& owner) {
+  // Dropping a record compacts the list, which must wait until the walk over it is done.
+  ++resumeDepth_;
   for (auto& r : records_) {
     if (r && r->root && r->owner == &owner) RequestStop(*r);
   }
+  --resumeDepth_;
+  if (resumeDepth_ == 0) Compact();
 }
 
 void RoutineScheduler::RequestStop(Record& record) {

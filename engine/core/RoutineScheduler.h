@@ -52,6 +52,7 @@ class RoutineScheduler {
 
   std::vector<std::unique_ptr<Record>> records_;
   long long nextId_ = 1;
+  // Above 0 while the records are walked or a routine runs: dropped records are compacted after.
   int resumeDepth_ = 0;
 };
 

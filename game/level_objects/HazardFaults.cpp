@@ -1,5 +1,8 @@
+#include "game/level_objects/HazardFaults.h"
 
+#include <algorithm>
 
+#include <fmt/format.h>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -10,16 +13,14 @@
 #include "game/level_objects/CongTacObject.h"
 #include "game/level_objects/DoorInteract.h"
 #include "game/level_objects/FanObject.h"
-#include "game/level_objects/HazardFaults.h"
 #include "game/level_objects/LaserButtonObject.h"
 #include "game/level_objects/LaserObject.h"
 #include "game/level_objects/LavaSound.h"
 #include "game/level_objects/PlatformPatrol.h"
 #include "game/level_objects/PuncherSpringObject.h"
 #include "game/level_objects/SpiderObject.h"
+#include "game/level_objects/TeleportObject.h"
 #include "game/session/GameLayers.h"
-#include <algorithm>
-#include <fmt/format.h>
 
 namespace ink {
 
@@ -168,6 +169,21 @@ void CheckPuncher(const PuncherSpringObject& puncher, Report& report) {
   }
 }
 
+// An exit-only end is meant to receive: one that no teleport sends to does nothing at all.
+void CheckTeleports(Scene& scene, Report& report) {
+  std::vector<TeleportObject*> teleports = scene.FindObjectsOfType<TeleportObject>();
+  for (const TeleportObject* t : teleports) {
+    if (t->nextTeleport.get() == t) {
+      report.Fault(t->gameObject(), "TeleportObject", "nextTeleport", "sends travellers to itself");
+      continue;
+    }
+    if (t->nextTeleport) continue;
+    bool reached = std::any_of(teleports.begin(), teleports.end(),
+                               [t](const TeleportObject* from) { return from != t && from->nextTeleport.get() == t; });
+    if (!reached) report.Fault(t->gameObject(), "TeleportObject", "nextTeleport", "none, and no teleport sends here: it does nothing");
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> HazardFaults::Find(Scene& scene) {
@@ -183,6 +199,7 @@ std::vector<std::string> HazardFaults::Find(Scene& scene) {
   for (BangTruyenObject* belt : scene.FindObjectsOfType<BangTruyenObject>()) CheckConveyor(*belt, report);
   for (FanObject* fan : scene.FindObjectsOfType<FanObject>()) CheckFan(*fan, report);
   for (PuncherSpringObject* puncher : scene.FindObjectsOfType<PuncherSpringObject>()) CheckPuncher(*puncher, report);
+  CheckTeleports(scene, report);
   return faults;
 }
 

@@ -10,6 +10,7 @@
 #include "game/actors/MainCharacter.h"
 #include "game/drawing/HintLineObj.h"
 #include "game/level_objects/ObjectBase.h"
+#include "game/level_objects/TeleportObject.h"
 #include "game/session/GameManager.h"
 #include "game/session/LevelPaths.h"
 
@@ -63,6 +64,9 @@ void LevelManager::Gather() {
   allObjectsInGame = GatherActive<ObjectBase>(gameObject());
   hintLineLevel = GetComponentInChildren<HintLineObj>();
   teleportObjects.clear();
+  for (const Ref<ObjectBase>& object : allObjectsInGame) {
+    if (auto* teleport = object->GetComponent<TeleportObject>()) teleportObjects.emplace_back(teleport);
+  }
   warnedNoTarget_ = false;
 }
 
@@ -156,8 +160,10 @@ Transform* LevelManager::GetTeleportAvailable(Vector2 from) const {
   GameManager* game = GameManager::Instance();
   if (!game) return nullptr;
   std::vector<Transform*> reachable;
-  for (const Ref<Transform>& teleport : teleportObjects) {
-    if (Transform* t = teleport.get(); t && game->IsPathAvailable(from, t->position().xy())) reachable.push_back(t);
+  for (const Ref<TeleportObject>& teleport : teleportObjects) {
+    if (!teleport) continue;
+    Transform& t = teleport->transform();
+    if (game->IsPathAvailable(from, t.position().xy())) reachable.push_back(&t);
   }
   if (reachable.empty()) return nullptr;
   return reachable[static_cast<size_t>(Random::Range(0, static_cast<int>(reachable.size())))];

@@ -16,6 +16,7 @@ class EnemiesSpawn;
 class MainCharacter;
 class ObjectBase;
 class HintLineObj;
+class TeleportObject;
 
 // The root of a level: gathers the level's parts when it is loaded, forwards the start and end
 // of play to them, and keeps the bees' path graph fresh while play runs.
@@ -32,9 +33,9 @@ class LevelManager final : public Behaviour {
   std::vector<Ref<MainCharacter>> mainCharacter;
   std::vector<Ref<EnemiesSpawn>> enemiesHomes;
   std::vector<Ref<ObjectBase>> allObjectsInGame;
-  // The level's teleports, which bees head for when no character is reachable; no level object
-  // is a teleport yet, so Load leaves it empty.
-  std::vector<Ref<Transform>> teleportObjects;
+  // The level's teleports among its level objects, in their order: bees head for a reachable one
+  // when no character is reachable.
+  std::vector<Ref<TeleportObject>> teleportObjects;
   bool isStartGame = false;
   std::optional<PencilLengthSO> pencilLengthSO;
   Ref<HintLineObj> hintLineLevel;

@@ -118,6 +118,15 @@ TEST_F(RoutineTest, DeactivationStopsRoutinesAndStopCoroutineStopsOne) {
   EXPECT_TRUE(runner().StartCoroutine(runner().Frames(1)));
 }
 
+TEST_F(RoutineTest, DeactivationStopsEveryRoutineOfTheBehaviourHoweverMany) {
+  for (int i = 0; i < 3; ++i) runner().StartCoroutine(runner().WaitReal(0.1f));
+  runner().gameObject().SetActive(false);
+  EXPECT_EQ(scene().routines().Count(), 0);
+  runner().gameObject().SetActive(true);
+  Step(12);
+  EXPECT_EQ(runner().steps, std::vector<std::string>{});
+}
+
 TEST_F(RoutineTest, RoutineThatDeactivatesItsObjectEndsAtItsNextWait) {
   runner().StartCoroutine(runner().DeactivateSelf());
   Step(2);
