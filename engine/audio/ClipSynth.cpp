@@ -1,11 +1,14 @@
 #include "engine/audio/ClipSynth.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numeric>
+#include <thread>
 
 #include "engine/audio/AudioTuning.h"
 #include "engine/audio/SynthVoice.h"
+#include "engine/core/CpuCount.h"
 
 namespace ink {
 
@@ -55,8 +58,8 @@ void FadeEdges(std::vector<float>& x, int sampleRate) {
 // A layer that sounds through a whole loop: rendered a little past the loop and cross-faded from
 // its overrun into its start. Tones are rounded to whole cycles, so the two sides match and a
 // straight cross-fade keeps the level; noise is uncorrelated, so it takes an equal-power fade.
-void AddSustainedVoice(std::vector<float>& mix, size_t frames, SynthVoice& voice, const ClipRecipe& recipe,
-                       bool noise, int sampleRate) {
+std::vector<float> SustainedVoice(size_t frames, SynthVoice& voice, const ClipRecipe& recipe, bool noise,
+                                  int sampleRate) {
   size_t fade = std::min(frames / 4, static_cast<size_t>(audio::LOOP_CROSSFADE_SECONDS * sampleRate));
   std::vector<float> v(frames + fade, 0.0f);
   voice.AddSustained(v, recipe.duration);
@@ -66,7 +69,43 @@ void AddSustainedVoice(std::vector<float>& mix, size_t frames, SynthVoice& voice
     float out = noise ? std::sqrt(1.0f - w) : 1.0f - w;
     v[i] = v[i] * in + v[frames + i] * out;
   }
-  for (size_t i = 0; i < frames; ++i) mix[i] += v[i];
+  v.resize(frames);
+  return v;
+}
+
+// One note of a recipe, rendered on its own so the notes of a long clip can render side by side.
+struct NotePart {
+  const ClipRecipe::Layer* layer;
+  const ClipRecipe::Note* note;
+  int index;
+  size_t start;
+  std::vector<float> samples;
+};
+
+// Clips longer than this render their notes on several threads; shorter ones are not worth it.
+constexpr float kParallelFromSeconds = 4.0f;
+
+void RenderParts(std::vector<NotePart>& parts, const ClipRecipe& recipe, size_t frames, size_t rendered,
+                 int sampleRate) {
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i = next++; i < parts.size(); i = next++) {
+      NotePart& part = parts[i];
+      SynthVoice voice(*part.layer, *part.note, part.index, sampleRate);
+      if (FillsLoop(recipe, *part.note)) {
+        part.samples = SustainedVoice(frames, voice, recipe, part.layer->wave == ClipRecipe::Wave::Noise, sampleRate);
+        continue;
+      }
+      part.samples.assign(std::min(static_cast<size_t>(voice.frames()), rendered - part.start), 0.0f);
+      voice.AddTo(part.samples);
+    }
+  };
+  bool parallel = static_cast<float>(rendered) >= kParallelFromSeconds * static_cast<float>(sampleRate);
+  size_t threads = parallel ? std::min(static_cast<size_t>(CpuCount::ForPool(8)), parts.size()) : 1;
+  std::vector<std::thread> pool;
+  for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+  work();
+  for (auto& t : pool) t.join();
 }
 
 }  // namespace
@@ -88,18 +127,21 @@ std::vector<float> ClipSynth::Render(const ClipRecipe& recipe, int sampleRate, b
   if (recipe.loop) rendered = std::max(frames, static_cast<size_t>(std::ceil(NaturalLength(recipe) * sampleRate)));
   std::vector<float> mix(rendered, 0.0f);
 
+  std::vector<NotePart> parts;
   for (const auto& layer : recipe.layers) {
     int index = 0;
     for (const auto& note : layer.notes) {
-      SynthVoice voice(layer, note, index++, sampleRate);
-      if (FillsLoop(recipe, note)) {
-        AddSustainedVoice(mix, frames, voice, recipe, layer.wave == ClipRecipe::Wave::Noise, sampleRate);
-        continue;
-      }
       auto start = static_cast<size_t>(std::lround(note.start * static_cast<float>(sampleRate)));
-      if (start >= mix.size()) continue;
-      voice.AddTo(std::span<float>(mix).subspan(start));
+      bool fills = FillsLoop(recipe, note);
+      if (fills) start = 0;
+      if (fills || start < mix.size()) parts.push_back({&layer, &note, index, start, {}});
+      ++index;
     }
+  }
+  RenderParts(parts, recipe, frames, rendered, sampleRate);
+  // Summed in the recipe's order, so a clip is the same to the bit however its notes rendered.
+  for (const NotePart& part : parts) {
+    for (size_t i = 0; i < part.samples.size(); ++i) mix[part.start + i] += part.samples[i];
   }
   if (recipe.loop) {
     for (size_t i = frames; i < rendered; ++i) mix[i % frames] += mix[i];

@@ -19,6 +19,8 @@ class SynthVoice {
   // Adds `seconds` of the note held throughout (no envelope), for a layer that sounds through a
   // whole loop; its pitch and modulation rates are rounded to whole cycles of `loopSeconds`.
   void AddSustained(std::span<float> out, float loopSeconds);
+  // Sample frames the note sounds for, its release included.
+  int frames() const { return frames_; }
 
  private:
   // What changes slowly over a note: oscillator step (cycles per sample), FM depth, filter cutoff.
