@@ -198,14 +198,4 @@ Image LevelRun::Capture(float seconds, std::string& error) {
   return renderer_->Capture();
 }
 
-Vector2 LevelRun::WorldToPixel(Vector2 world) const {
-  Camera* camera = Camera::main();
-  if (!camera) return world;
-  // Screen points run from the top left; a frame may be drawn smaller than the screen.
-  float scale = renderer_ && camera->pixelWidth() > 0
-                    ? static_cast<float>(renderer_->width()) / static_cast<float>(camera->pixelWidth())
-                    : 1.0f;
-  return camera->WorldToScreenPoint(world).xy() * scale;
-}
-
 }  // namespace ink

@@ -74,8 +74,6 @@ class LevelRun {
   bool Screenshot(float seconds, const std::filesystem::path& file, std::string& error);
   // Runs `seconds` more, then the frame (needs `draw`; empty, with a message in `error`, without).
   Image Capture(float seconds, std::string& error);
-  // Where a world point is on a captured frame, in pixels from its top left.
-  Vector2 WorldToPixel(Vector2 world) const;
 
   // World units along a drag's points.
   static float LineLength(const std::vector<Vector2>& points);

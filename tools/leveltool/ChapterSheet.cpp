@@ -6,7 +6,10 @@
 #include <fmt/format.h>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/Image.h"
+#include "engine/render/LineRenderer.h"
 #include "game/session/GameConfig.h"
 #include "game/session/LevelPaths.h"
 #include "tools/levelrun/KeptScript.h"
@@ -18,7 +21,8 @@ namespace {
 constexpr int kColumns = 5;
 constexpr int kShrink = 2;  // each tile is the frame at half size
 constexpr int kGap = 8;
-constexpr float kLineRadius = 4.0f;  // pixels of the full frame
+constexpr float kLineWidth = 0.16f;  // world units
+constexpr int kLineOrder = 30;       // over the level's objects
 const Color kBackground{0.12f, 0.12f, 0.14f, 1.0f};
 const Color kMissing{0.45f, 0.45f, 0.45f, 1.0f};
 const Color kLineColour{0.85f, 0.1f, 0.55f, 1.0f};
@@ -32,21 +36,17 @@ void SetPixel(Image& image, int x, int y, Color c) {
   p[3] = 255;
 }
 
-// A round brush dragged along the points.
-void DrawLine(Image& image, const std::vector<Vector2>& pixels) {
-  for (size_t i = 1; i < pixels.size(); ++i) {
-    Vector2 a = pixels[i - 1], b = pixels[i];
-    int steps = std::max(1, static_cast<int>(Vector2::Distance(a, b)));
-    for (int s = 0; s <= steps; ++s) {
-      Vector2 at = Vector2::Lerp(a, b, static_cast<float>(s) / steps);
-      auto r = static_cast<int>(kLineRadius);
-      for (int dy = -r; dy <= r; ++dy) {
-        for (int dx = -r; dx <= r; ++dx) {
-          if (dx * dx + dy * dy <= r * r) SetPixel(image, static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy, kLineColour);
-        }
-      }
-    }
-  }
+// The kept line over the level as it stands, drawn by the game's own line renderer.
+void ShowLine(const std::vector<Vector2>& points) {
+  Scene* scene = SceneManager::activeScene();
+  if (!scene) return;
+  auto& line = scene->CreateGameObject("KeptLine").AddComponent<LineRenderer>();
+  line.SetStartWidth(kLineWidth);
+  line.SetColor(kLineColour);
+  line.SetSortingOrder(kLineOrder);
+  std::vector<Vector3> at;
+  for (Vector2 p : points) at.push_back({p.x, p.y, 0.0f});
+  line.SetPositions(at);
 }
 
 // `tile` shrunk by kShrink into `sheet` at (left, top), each pixel the mean of its block.
@@ -84,20 +84,16 @@ bool ChapterSheet::Write(GameMode mode, int chapter, const std::filesystem::path
     Image frame;
     if (Resources::Exists(LevelPaths::Level(level, mode))) {
       LevelRun run(target, 1, true);
-      std::string why;
-      if (run.loaded()) frame = run.Capture(0.1f, why);
-      if (!frame.empty()) {
-        std::string missing;
-        auto kept = KeptScript::Read(KeptScript::For(target), missing);
-        if (kept) {
-          std::vector<Vector2> pixels;
-          for (Vector2 p : kept->points) pixels.push_back(run.WorldToPixel(p));
-          DrawLine(frame, pixels);
-        } else {
-          notes += fmt::format("{}: no kept line ({})\n", target.name(), missing);
-        }
-      } else {
+      std::string why, missing;
+      auto kept = KeptScript::Read(KeptScript::For(target), missing);
+      if (run.loaded()) {
+        if (kept) ShowLine(kept->points);
+        frame = run.Capture(0.1f, why);
+      }
+      if (frame.empty()) {
         notes += fmt::format("{}: not drawn{}\n", target.name(), why.empty() ? "" : ": " + why);
+      } else if (!kept) {
+        notes += fmt::format("{}: no kept line ({})\n", target.name(), missing);
       }
     } else {
       notes += fmt::format("{}: no such level\n", target.name());
