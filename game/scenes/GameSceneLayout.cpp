@@ -177,11 +177,15 @@ void GameSceneLayout::Build(Scene& scene, const SceneOptions& options) {
   if (options.showFps) scene.CreateGameObject("FPS").AddComponent<FPSCounter_KV>();
 
   if (!options.levelFile.empty()) {
-    // Designers' mode: the level file is placed in the scene and copies of it are played.
+    // Designers' mode: the level file is placed in the scene and copies of it are played. The
+    // placed one stays asleep: it shows a broken file at once, and its objects never wake to
+    // sound, warn or build bodies beside the copy in play.
     game.levelEditor = true;
     game.levelEditorFile = options.levelFile;
     LoadError error;
-    if (!PrefabLoader::InstantiateFile(options.levelFile, scene, {}, error)) Log::Error("{}", error.ToString());
+    if (!PrefabLoader::InstantiateFile(options.levelFile, scene, {nullptr, false}, error)) {
+      Log::Error("{}", error.ToString());
+    }
   }
 }
 

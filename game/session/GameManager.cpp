@@ -51,7 +51,6 @@ void GameManager::Start() {
   isStartedGame = false;
   if (levelEditor) {
     if (GameObject* hud = scene().Find("CanvasGameplayTemplate")) hud->SetActive(false);
-    if (LevelManager* placed = scene().FindObjectOfType<LevelManager>()) placed->gameObject().SetActive(false);
   } else {
     dataLevel.Generate();
   }
