@@ -20,7 +20,7 @@ ClipLibrary& ClipLibrary::Shared() {
   return library;
 }
 
-int ClipLibrary::LoadFolder(const std::filesystem::path& folder) {
+int ClipLibrary::LoadFolder(const std::filesystem::path& folder, Synthesis when) {
   std::error_code ec;
   std::vector<std::pair<std::uintmax_t, std::filesystem::path>> sized;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
@@ -48,7 +48,7 @@ int ClipLibrary::LoadFolder(const std::filesystem::path& folder) {
       bool good = false;
       std::string unread;  // an unreadable recipe is reported as empty below
       std::string text = TextFile::Read(files[i], unread).value_or(std::string());
-      made[i] = Synthesise(files[i].stem().string(), text, files[i].string(), good);
+      made[i] = Synthesise(files[i].stem().string(), text, files[i].string(), when, good);
       ok[i] = good;
     }
   };
@@ -64,12 +64,13 @@ int ClipLibrary::LoadFolder(const std::filesystem::path& folder) {
 
 ClipPtr ClipLibrary::AddRecipe(const std::string& name, std::string_view json, std::string_view source) {
   bool ok = false;
-  ClipPtr clip = Synthesise(name, json, source, ok);
+  ClipPtr clip = Synthesise(name, json, source, Synthesis::Now, ok);
   Add(clip);
   return clip;
 }
 
-ClipPtr ClipLibrary::Synthesise(const std::string& name, std::string_view json, std::string_view source, bool& ok) {
+ClipPtr ClipLibrary::Synthesise(const std::string& name, std::string_view json, std::string_view source,
+                                Synthesis when, bool& ok) {
   ok = false;
   if (json.empty()) {
     Log::Error("sound recipe {}: cannot be read or is empty", source);
@@ -78,10 +79,17 @@ ClipPtr ClipLibrary::Synthesise(const std::string& name, std::string_view json, 
   auto recipe = ClipRecipe::Parse(json, source);
   ok = recipe.has_value();
   if (!ok) return AudioClip::Silent(name, audio::SILENT_CLIP_SECONDS);
-  bool silent = false;
-  auto samples = ClipSynth::Render(*recipe, audio::SAMPLE_RATE, &silent);
-  if (silent) Log::Warning("sound recipe {}: makes no sound (every layer is silent)", source);
-  return std::make_shared<AudioClip>(name, std::move(samples), audio::SAMPLE_RATE);
+  size_t frames = ClipSynth::Frames(*recipe, audio::SAMPLE_RATE);
+  auto render = [recipe = std::move(*recipe), source = std::string(source)] {
+    bool silent = false;
+    auto samples = ClipSynth::Render(recipe, audio::SAMPLE_RATE, &silent);
+    if (silent) Log::Warning("sound recipe {}: makes no sound (every layer is silent)", source);
+    return samples;
+  };
+  if (when == Synthesis::OnFirstRead) {
+    return std::make_shared<AudioClip>(name, frames, audio::SAMPLE_RATE, std::move(render));
+  }
+  return std::make_shared<AudioClip>(name, render(), audio::SAMPLE_RATE);
 }
 
 void ClipLibrary::Add(ClipPtr clip) {

@@ -18,13 +18,17 @@ namespace ink {
 // and the name gets a short silent clip. Main thread only.
 class ClipLibrary {
  public:
+  // When a recipe becomes samples: at once, or the first time the clip's samples are read (a run
+  // that opens no sound device never reads them, so it never pays for them).
+  enum class Synthesis { Now, OnFirstRead };
+
   // The library the game uses.
   static ClipLibrary& Shared();
 
-  // Synthesises every *.json recipe of `folder` (on several threads), replacing clips of the same
-  // names. Returns how many were made from a sound recipe (the rest got silent clips, with errors
-  // in the log).
-  int LoadFolder(const std::filesystem::path& folder);
+  // Reads every *.json recipe of `folder` and synthesises it (on several threads) when `when` says,
+  // replacing clips of the same names. Returns how many were made from a sound recipe (the rest got
+  // silent clips, with errors in the log; a recipe that makes no sound warns when synthesised).
+  int LoadFolder(const std::filesystem::path& folder, Synthesis when = Synthesis::Now);
   // Synthesises one recipe under `name`; `source` names it in messages. Always returns a clip
   // (a silent one when the recipe is broken).
   ClipPtr AddRecipe(const std::string& name, std::string_view json, std::string_view source);
@@ -43,7 +47,8 @@ class ClipLibrary {
 
  private:
   // Thread-safe: touches no library state.
-  static ClipPtr Synthesise(const std::string& name, std::string_view json, std::string_view source, bool& ok);
+  static ClipPtr Synthesise(const std::string& name, std::string_view json, std::string_view source, Synthesis when,
+                            bool& ok);
 
   std::map<std::string, ClipPtr, std::less<>> clips_;
   std::map<std::string, ClipPtr, std::less<>> missing_;  // silent stand-ins handed out by Get

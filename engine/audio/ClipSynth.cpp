@@ -119,9 +119,13 @@ float ClipSynth::NaturalLength(const ClipRecipe& recipe) {
   return std::min(end + EchoTail(recipe.echo), audio::MAX_CLIP_SECONDS);
 }
 
-std::vector<float> ClipSynth::Render(const ClipRecipe& recipe, int sampleRate, bool* silent) {
+size_t ClipSynth::Frames(const ClipRecipe& recipe, int sampleRate) {
   float seconds = recipe.duration > 0.0f ? recipe.duration : NaturalLength(recipe);
-  size_t frames = std::max<size_t>(2, static_cast<size_t>(std::lround(seconds * static_cast<float>(sampleRate))));
+  return std::max<size_t>(2, static_cast<size_t>(std::lround(seconds * static_cast<float>(sampleRate))));
+}
+
+std::vector<float> ClipSynth::Render(const ClipRecipe& recipe, int sampleRate, bool* silent) {
+  size_t frames = Frames(recipe, sampleRate);
   // A loop renders its overrun too and wraps it onto its start below.
   size_t rendered = frames;
   if (recipe.loop) rendered = std::max(frames, static_cast<size_t>(std::ceil(NaturalLength(recipe) * sampleRate)));

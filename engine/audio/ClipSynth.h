@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/audio/ClipRecipe.h"
@@ -15,6 +16,8 @@ class ClipSynth {
   // Mono samples in [-1, 1] at `sampleRate`. Returns silence (and `silent` true) when the recipe
   // makes no sound at all.
   static std::vector<float> Render(const ClipRecipe& recipe, int sampleRate, bool* silent = nullptr);
+  // How many samples Render returns, without rendering.
+  static size_t Frames(const ClipRecipe& recipe, int sampleRate);
   // How long a one-shot without a set duration lasts: until its last note and echo have died away.
   static float NaturalLength(const ClipRecipe& recipe);
 };

@@ -85,7 +85,10 @@ Sdk* EngineContext::sdk() { return State().sdk.get(); }
 
 void EngineContext::LoadSharedAssets() {
   if (State().sharedAssetsLoaded) return;
-  ClipLibrary::Shared().LoadFolder(AssetPaths::Resolve("sounds"));
+  // Without a sound device nothing is heard, so a headless run keeps only the clips' lengths.
+  ClipLibrary::Shared().LoadFolder(AssetPaths::Resolve("sounds"), AudioMixer::isOpen()
+                                                                       ? ClipLibrary::Synthesis::Now
+                                                                       : ClipLibrary::Synthesis::OnFirstRead);
   State().sharedAssetsLoaded = true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <numeric>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "engine/audio/ClipSynth.h"
 #include "engine/core/LogCapture.h"
 #include "tests/engine/audio/SignalChecks.h"
+#include "tests/support/TempDir.h"
 
 namespace ink {
 namespace {
@@ -141,6 +143,33 @@ TEST(ClipLibraryTest, AFolderThatCannotBeReadIsReported) {
   LogCapture log;
   EXPECT_EQ(library.LoadFolder("/no/such/folder"), 0);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "/no/such/folder"));
+}
+
+// A run without a sound device loads clips that know their length but are synthesised only when
+// read: the same samples to the bit, and the same warning, just later.
+TEST(ClipLibraryTest, ClipsMadeOnFirstReadKeepTheirLengthSoundAndWarnings) {
+  test::TempDir dir;
+  std::ofstream(dir.path() / "tune.json") << R"({"tempo": 150, "echo": {"delay": 0.12, "mix": 0.3},
+      "layers": [{"wave": "square", "notes": "C5 E5 G5/2", "gate": 0.7}]})";
+  std::ofstream(dir.path() / "hum.json")
+      << R"({"loop": true, "duration": 0.5, "layers": [{"wave": "sine", "freq": 220, "length": 0.5, "gain": 0}]})";
+  ClipLibrary now, later;
+  ASSERT_EQ(now.LoadFolder(dir.path()), 2);
+  LogCapture log;
+  ASSERT_EQ(later.LoadFolder(dir.path(), ClipLibrary::Synthesis::OnFirstRead), 2);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0) << "nothing is synthesised yet";
+  for (const char* name : {"tune", "hum"}) {
+    SCOPED_TRACE(name);
+    ClipPtr made = now.Get(name), pending = later.Get(name);
+    EXPECT_FALSE(pending->made());
+    EXPECT_EQ(pending->frames(), made->frames());
+    EXPECT_FLOAT_EQ(pending->length(), made->length());
+    auto a = made->samples(), b = pending->samples();
+    EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end()));
+    EXPECT_TRUE(pending->made());
+  }
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "hum.json"));
 }
 
 }  // namespace
