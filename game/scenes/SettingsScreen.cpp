@@ -18,7 +18,7 @@ UiSettings& SettingsScreen::Build(RectTransform& canvas) {
   root.gameObject().SetActive(false);
   auto& settings = root.gameObject().AddComponent<UiSettings>();
   root.gameObject().AddComponent<ui::CanvasGroup>();
-  UiKit::Backdrop(root, 0.62f);
+  UiKit::Backdrop(root, 0.8f);  // over home or play, the screen below hardly shows
   auto row = [&](const char* name, float y, float height) -> RectTransform& {
     return PopupScreens::SlidingRow(root, settings.childs, name, y, height);
   };

@@ -23,7 +23,7 @@ using ui::RectTransform;
 namespace {
 
 constexpr Vector2 kCardSize{300, 420};
-constexpr float kCardFigureUnit = 165.0f;  // canvas pixels per skeleton unit
+constexpr float kCardFigureUnit = 175.0f;  // canvas pixels per skeleton unit
 constexpr float kPopupFigureUnit = 330.0f;
 const char* const kSkinRevealClip = "skin_reveal";
 
@@ -58,7 +58,7 @@ GameObject& BuildCard(RectTransform& parent) {
   // The figure stands on the card's middle; the locked one is still and shaded, under a lock.
   card.mainPreviewAnim = &Figure(root, "Preview", {0, -40}, kCardFigureUnit, card.mainAnim.c_str());
   SkeletonAnimation& icon = Figure(root, "Icon", {0, -40}, kCardFigureUnit, "");
-  icon.GetComponent<SkeletonGraphic>()->SetColor(UiKit::Hex("#6f6a78"));
+  icon.GetComponent<SkeletonGraphic>()->SetColor(UiKit::Hex("#857f92"));
   UiKit::Picture(RectOf(icon), "Lock", "icon_lock", {95, 195}, {70, 70});
   card.previewIconSkinImg = &icon;
   card.nameSkinText = &UiKit::InkLabel(UiKit::Place(root, "Name", {0, -82}, {280, 56}), "Text", "", 42);

@@ -50,7 +50,6 @@ class SkinShopButton final : public Behaviour {
   void UseThisSkinClicked();
   // Marks the card as worn (the shop's refresh calls it for the worn skin).
   void SelectThisSkin();
-  void UnSelectSkinButton() { Init(dataSkin); }
   // Owns the skin (logging the purchase) and marks it worn.
   void UnlockSkin();
   void WatchAdsToGetSkin();
