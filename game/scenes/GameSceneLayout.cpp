@@ -20,12 +20,15 @@
 #include "game/actors/ActorTuning.h"
 #include "game/common/SoundManager.h"
 #include "game/drawing/Drawer.h"
+#include "game/progress/SkinController.h"
 #include "game/presentation/FPSCounter_KV.h"
 #include "game/presentation/ResolutionMatch.h"
 #include "game/scenes/ConsentScreens.h"
 #include "game/scenes/GameplayScreen.h"
 #include "game/scenes/MessageScreens.h"
 #include "game/scenes/PopupScreens.h"
+#include "game/scenes/SettingsScreen.h"
+#include "game/scenes/ShopScreen.h"
 #include "game/scenes/StartScreen.h"
 #include "game/scenes/UiKit.h"
 #include "game/scenes/WinScreen.h"
@@ -34,6 +37,7 @@
 #include "game/session/PoolingSystem.h"
 #include "game/ui/CoinMoveController.h"
 #include "game/ui/MessagePool.h"
+#include "game/ui/MessageUseSkinUi.h"
 #include "game/ui/RateMessage.h"
 #include "game/ui/UiCollectThreeStars.h"
 #include "game/ui/UiController.h"
@@ -42,8 +46,11 @@
 #include "game/ui/UiMessage.h"
 #include "game/ui/UiPanelController.h"
 #include "game/ui/UiPause.h"
+#include "game/ui/UiSettings.h"
+#include "game/ui/UiShop.h"
 #include "game/ui/UiStart.h"
 #include "game/ui/UiWin.h"
+#include "game/ui/UnlockConditionSkin.h"
 
 namespace ink {
 
@@ -142,6 +149,10 @@ void BuildScreens(Scene& scene) {
   hub.collectThreeStarsUi = &PopupScreens::BuildOffer(root);
   hub.loseUi = &PopupScreens::BuildLose(root);
   hub.pauseUi = &PopupScreens::BuildPause(root);
+  hub.shopUi = &ShopScreen::Build(root);
+  hub.settingsUi = &SettingsScreen::Build(root);
+  hub.unlockConditionUi = &ShopScreen::BuildUnlockCondition(root);
+  hub.useSkinUi = &ShopScreen::BuildUseSkin(root);
   hub.rateUi = &MessageScreens::BuildRate(root);
   hub.unlockAllLevelPopup = &MessageScreens::BuildMessage(root, "UnlockAllLevelPopup", "OK");
   hub.unlockNewChapter = &MessageScreens::BuildMessage(root, "UnlockNewChapter", "PLAY NOW", "LATER");
@@ -172,6 +183,7 @@ void GameSceneLayout::Build(Scene& scene, const SceneOptions& options) {
   pools.beePrefab = Prefab("Templates/Bee");
   pools.linePrefab = Prefab("Templates/Line");
   pools.circleGAPPrefab = Prefab("Templates/CircleGap");
+  scene.CreateGameObject("SkinController").AddComponent<SkinController>();
   scene.CreateGameObject("EffectManager").AddComponent<EffectManager>().khoiEffect = Prefab("Templates/Smoke");
   BuildScreens(scene);
   if (options.showFps) scene.CreateGameObject("FPS").AddComponent<FPSCounter_KV>();

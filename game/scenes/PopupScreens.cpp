@@ -2,6 +2,7 @@
 
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/scenes/SettingsSwitches.h"
 #include "game/scenes/UiKit.h"
 #include "game/ui/SettingsComponent.h"
 #include "game/ui/UiCollectThreeStars.h"
@@ -24,13 +25,6 @@ T& Root(RectTransform& canvas, const char* name) {
 
 RectTransform& RectOf(Component& c) { return *c.GetComponent<RectTransform>(); }
 
-// A ribbon-like title card.
-void Title(RectTransform& parent, const char* text, Vector2 at, Color face) {
-  RectTransform& ribbon = UiKit::Place(parent, "Title", at, {660, 140});
-  UiKit::Card(ribbon, "Card", {0, 0}, {660, 140}, face, 70);
-  UiKit::Label(ribbon, "Text", text, 84, {0, 4});
-}
-
 void Icon(RectTransform& parent, const char* sprite, Vector2 at, float size) {
   UiKit::Picture(parent, "Icon", sprite, at, {size, size});
 }
@@ -38,6 +32,21 @@ void Icon(RectTransform& parent, const char* sprite, Vector2 at, float size) {
 ui::CanvasGroup& Group(Component& c) { return c.gameObject().AddComponent<ui::CanvasGroup>(); }
 
 }  // namespace
+
+void PopupScreens::Title(RectTransform& parent, const char* text, Vector2 at, Color face) {
+  RectTransform& ribbon = UiKit::Place(parent, "Title", at, {660, 140});
+  UiKit::Card(ribbon, "Card", {0, 0}, {660, 140}, face, 70);
+  UiKit::Label(ribbon, "Text", text, 84, {0, 4});
+}
+
+RectTransform& PopupScreens::SlidingRow(RectTransform& root, std::vector<Ref<RectTransform>>& rows, const char* name,
+                                        float y, float height) {
+  // The row rests at x 0 in a slot of its own and slides in from the right.
+  RectTransform& slot = UiKit::Place(root, name, {0, y}, {1080, height});
+  RectTransform& content = UiKit::Place(slot, "Row", {0, 0}, {1080, height});
+  rows.emplace_back(&content);
+  return content;
+}
 
 UiCollectThreeStars& PopupScreens::BuildOffer(RectTransform& canvas) {
   auto& offer = Root<UiCollectThreeStars>(canvas, "UiCollectThreeStars");
@@ -113,34 +122,12 @@ UiPause& PopupScreens::BuildPause(RectTransform& canvas) {
   RectTransform& root = RectOf(pause);
   Group(pause);
   UiKit::Backdrop(root, 0.62f);
-  // Each row rests at x 0 in a slot of its own and slides in from the right.
   auto row = [&](const char* name, float y, float height) -> RectTransform& {
-    RectTransform& slot = UiKit::Place(root, name, {0, y}, {1080, height});
-    RectTransform& content = UiKit::Place(slot, "Row", {0, 0}, {1080, height});
-    pause.children.emplace_back(&content);
-    return content;
+    return SlidingRow(root, pause.children, name, y, height);
   };
   Title(row("TitleRow", 520, 160), "PAUSED", {0, 0}, Palette::Blue());
 
-  RectTransform& switches = row("SettingsRow", 230, 300);
-  UiKit::Card(switches, "Card", {0, 0}, {760, 280}, Palette::Cream(), 60);
-  auto& settings = switches.gameObject().AddComponent<SettingsComponent>();
-  const char* names[] = {"SoundButton", "MusicButton", "VibrateButton"};
-  const char* captions[] = {"SOUND", "MUSIC", "VIBRATE"};
-  void (SettingsComponent::*handlers[])() = {&SettingsComponent::SoundChangeOnClicked,
-                                             &SettingsComponent::MusicChangeOnClicked,
-                                             &SettingsComponent::VibrateChangeOnClicked};
-  Ref<ui::Button>* fields[] = {&settings.soundBtn, &settings.musicBtn, &settings.vibrateBtn};
-  for (int i = 0; i < 3; ++i) {
-    float x = -230.0f + 230.0f * static_cast<float>(i);
-    RectTransform& toggle = UiKit::Place(switches, names[i], {x, 25}, {150, 150});
-    toggle.gameObject().AddComponent<ui::Image>().SetSprite(i == 0 ? settings.soundOn : (i == 1 ? settings.musicOn : settings.vibrateOn));
-    auto& button = toggle.gameObject().AddComponent<ui::Button>().SetTransition(ui::ButtonTransition::Scale);
-    UiKit::OnClick(button, settings, handlers[i]);
-    *fields[i] = &button;
-    UiKit::InkLabel(UiKit::Place(switches, "Caption", {x, -90}, {220, 60}), "Text", captions[i], 40);
-  }
-  pause.settingsComponent = &settings;
+  pause.settingsComponent = &SettingsSwitches::Build(row("SettingsRow", 230, 300));
 
   ui::Button& resume = UiKit::Button(row("ResumeRow", -80, 180), "PauseResumeButton", "RESUME", {0, 0}, {560, 160},
                                      Palette::Green(), Palette::DarkGreen(), 72);
@@ -148,6 +135,10 @@ UiPause& PopupScreens::BuildPause(RectTransform& canvas) {
   ui::Button& home = UiKit::Button(row("HomeRow", -290, 180), "PauseHomeButton", "HOME", {0, 0}, {560, 160},
                                    Palette::Orange(), Palette::DarkOrange(), 72);
   UiKit::OnClick(home, pause, &UiPause::HomeOnClicked);
+  ui::Button& shop = UiKit::Button(row("ShopRow", -500, 180), "PauseShopButton", "   SHOP", {0, 0}, {560, 160},
+                                   Palette::Purple(), Palette::DarkPurple(), 72);
+  Icon(RectOf(shop), "icon_shop", {-170, 4}, 100);
+  UiKit::OnClick(shop, pause, &UiPause::ShopOnClicked);
   return pause;
 }
 

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+
 namespace ink {
 
 class UiCollectThreeStars;
@@ -16,6 +22,11 @@ class PopupScreens {
   static UiCollectThreeStars& BuildOffer(ui::RectTransform& canvas);
   static UiLose& BuildLose(ui::RectTransform& canvas);
   static UiPause& BuildPause(ui::RectTransform& canvas);
+  // The ribbon-like title card of a screen, centred at `at`.
+  static void Title(ui::RectTransform& parent, const char* text, Vector2 at, Color face);
+  // A full-width row at height `y` of `root` that slides in with the screen's other `rows`.
+  static ui::RectTransform& SlidingRow(ui::RectTransform& root, std::vector<Ref<ui::RectTransform>>& rows,
+                                       const char* name, float y, float height);
 };
 
 }  // namespace ink

@@ -12,16 +12,21 @@
 #include "game/drawing/Drawer.h"
 #include "game/drawing/PencilEnergyUi.h"
 #include "game/progress/SLSystem.h"
+#include "game/progress/SkinController.h"
 #include "game/services/MasterControl.h"
 #include "game/session/GameManager.h"
 #include "game/ui/MessagePool.h"
+#include "game/ui/MessageUseSkinUi.h"
 #include "game/ui/RateMessage.h"
 #include "game/ui/UiCollectThreeStars.h"
 #include "game/ui/UiGameplay.h"
 #include "game/ui/UiLose.h"
 #include "game/ui/UiMessage.h"
 #include "game/ui/UiPanelController.h"
+#include "game/ui/UiSettings.h"
+#include "game/ui/UiShop.h"
 #include "game/ui/UiWin.h"
+#include "game/ui/UnlockConditionSkin.h"
 
 namespace ink {
 
@@ -65,10 +70,7 @@ void UiController::SubscribeToSession() {
                });
              }),
       Listen(GameManager::eventWinSettled,
-             [this](int pCoin, int pLevel, int coinClaim, int star) {
-               // No skin unlocks by level yet (there is no skin catalogue), so the win flow follows at once.
-               LoadWin(pCoin, pLevel, coinClaim, star, false, false, ShowWinOfHub, false);
-             }),
+             [this](int pCoin, int pLevel, int coinClaim, int star) { AfterWinSettled(pCoin, pLevel, coinClaim, star); }),
       Listen(GameManager::eventLoseScreen,
              [this] {
                if (UiLose* lose = loseUi.get()) ShowPanel(*lose, true);
@@ -154,6 +156,67 @@ void UiController::LoseShow() {
 void UiController::SetShowUnlockNewSkinEvents(bool isLater, bool isCheckIt) {
   unlockNewSkinIsLater = isLater;
   unlockNewSkinIsCheckIt = isCheckIt;
+}
+
+void UiController::OpenShop() {
+  if (UiShop* shop = shopUi.get()) ShowPanel(*shop, true);
+}
+
+void UiController::OpenSettings() {
+  if (UiSettings* settings = settingsUi.get()) ShowPanel(*settings, true);
+}
+
+void UiController::UnlockConditionSkinUi(const std::string& skin, std::function<void()> callbackLater,
+                                         std::function<void()> callbackCheckIt) {
+  UnlockConditionSkin* popup = unlockConditionUi.get();
+  if (!popup) {
+    // Without the popup the win flow must still go on.
+    if (callbackLater) callbackLater();
+    return;
+  }
+  popup->gameObject().SetActive(true);
+  popup->RequestMessage(std::move(callbackLater), std::move(callbackCheckIt), skin);
+}
+
+void UiController::ShowUseSkinUi(const std::string& animSkin, const std::string& animName,
+                                 std::function<void()> callback) {
+  MessageUseSkinUi* popup = useSkinUi.get();
+  if (!popup) return;
+  if (auto* panels = UiPanelController::Instance()) panels->PushPanel(*popup);
+  popup->RequestUi(animSkin, animName, std::move(callback));
+}
+
+void UiController::OfferHalloweenSkin() {
+  if (SLSystem::IsUnlockSkin(HALLOWEEN_SKIN) || PlayerPrefs::HasKey(HALLOWEEN_SKIN_OFFERED_KEY)) return;
+  PlayerPrefs::SetInt(HALLOWEEN_SKIN_OFFERED_KEY, 1);
+  ShowUseSkinUi(HALLOWEEN_SKIN, HALLOWEEN_SKIN_NAME, {});
+}
+
+void UiController::AfterWinSettled(int pCoin, int pLevel, int coinClaim, int star) {
+  GameManager* game = GameManager::Instance();
+  auto* skins = SkinController::Instance();
+  // Skins open by NORMAL level only: a HALLOWEEN win neither announces one nor uses one up.
+  std::optional<std::string> skin;
+  if (skins && game && game->gameMode == GameMode::NORMAL) {
+    skin = skins->CheckSkinLevelUnlock(SLSystem::GetLevelCurrentMode(GameMode::NORMAL));
+  }
+  if (!skin) {
+    LoadWin(pCoin, pLevel, coinClaim, star, false, false, ShowWinOfHub, false);
+    return;
+  }
+  Ref<UiController> self(this);
+  auto showWin = [self, pCoin, pLevel, coinClaim, star](bool isLater) {
+    UiController* hub = self.get();
+    if (!hub) return;
+    hub->SetShowUnlockNewSkinEvents(isLater, !isLater);
+    hub->LoadWin(pCoin, pLevel, coinClaim, star, false, true, ShowWinOfHub, true);
+  };
+  UnlockConditionSkinUi(
+      *skin, [showWin] { showWin(true); },
+      [self, showWin] {
+        showWin(false);
+        if (self) self->OpenShop();
+      });
 }
 
 void UiController::OpenUnlockAllLevel(const std::string& content, std::function<void()> callback) {
@@ -316,12 +379,13 @@ void UiController::ShowPopupUnlockModeHalloween(int pCoin, int pLevel, int coinC
       [self, pCoin, pLevel, coinClaim, pStar, isSkip, isShowPopupUnlock, isShowWinNow, callback] {
         UiController* hub = self.get();
         if (!hub || pLevel == 0) return;
-        // The mode's own skin is offered with the skin screens; until then the win screen follows.
         hub->PushWin();
         if (UiWin* win = hub->winUi.get()) win->LoadWin(pCoin, pLevel, coinClaim, pStar, isSkip);
         hub->ShowWinScreen();
         if ((!isShowPopupUnlock || isShowWinNow) && callback) callback();
         hub->unlockNewSkinIsLater = hub->unlockNewSkinIsCheckIt = false;
+        // The mode's own skin is offered over the win screen, which either answer leaves showing.
+        hub->OfferHalloweenSkin();
       });
   panels->PushPanel(*popup);
 }
@@ -334,6 +398,7 @@ void UiController::JoinHalloweenMode() {
   game->ClearGameToJoinOtherMode();
   if (auto* sound = SoundManager::Instance()) sound->Click();
   game->LoadLevel(SLSystem::GetLevelCurrentMode(GameMode::HALLOWEEN), true, false);
+  OfferHalloweenSkin();
 }
 
 INK_REGISTER_COMPONENT(UiController)

@@ -9,6 +9,7 @@
 
 namespace ink {
 
+class MessageUseSkinUi;
 class RateMessage;
 class UiCollectThreeStars;
 class UiGameplay;
@@ -16,7 +17,10 @@ class UiLose;
 class UiMessage;
 class UiPanel;
 class UiPause;
+class UiSettings;
+class UiShop;
 class UiWin;
+class UnlockConditionSkin;
 namespace ui {
 class ParticleEffect;
 }
@@ -30,16 +34,23 @@ class UiController final : public Singleton<UiController> {
   static constexpr int kHalloweenOfferLevel = 30;
   static constexpr const char* HALLOWEEN_POPUP_KEY = "Show Halloween Popup";
   static constexpr const char* HALLOWEEN_SKIN = "halloween_boo";
+  static constexpr const char* HALLOWEEN_SKIN_NAME = "Shi boo";
+  // Present once the HALLOWEEN skin has been offered, so entering the mode again never nags.
+  static constexpr const char* HALLOWEEN_SKIN_OFFERED_KEY = "Halloween Skin Offered";
 
   Ref<ui::ParticleEffect> uiParticleExtra;
   Ref<UiGameplay> gameplayUi;
   // The home screen: the start screen until the home menu exists.
   Ref<UiPanel> menuUI;
+  Ref<UiSettings> settingsUi;
   Ref<UiPause> pauseUi;
   Ref<UiCollectThreeStars> collectThreeStarsUi;
   Ref<UiWin> winUi;
   Ref<UiLose> loseUi;
+  Ref<UiShop> shopUi;
   Ref<RateMessage> rateUi;
+  Ref<UnlockConditionSkin> unlockConditionUi;
+  Ref<MessageUseSkinUi> useSkinUi;
   Ref<UiMessage> unlockAllLevelPopup;
   // The one-time HALLOWEEN offer: "play now" first, "later" second.
   Ref<UiMessage> halloweenUnlockUI;
@@ -69,6 +80,16 @@ class UiController final : public Singleton<UiController> {
   // The ink the stroke has used so far, in world units, for the ink meter.
   void UpdateLengthPencil(float currentLength);
   void SetShowUnlockNewSkinEvents(bool isLater, bool isCheckIt);
+  // The skin shop and the settings screen, over whatever is open.
+  void OpenShop();
+  void OpenSettings();
+  // Announces a skin reached by level (not pushed on the stack); "later" and "check it" continue.
+  void UnlockConditionSkinUi(const std::string& skin, std::function<void()> callbackLater,
+                             std::function<void()> callbackCheckIt);
+  // Offers to wear `animSkin`, shown as `animName`; `callback` runs once it is worn.
+  void ShowUseSkinUi(const std::string& animSkin, const std::string& animName, std::function<void()> callback);
+  // The HALLOWEEN mode's own skin, offered the first time the player enters the mode without it.
+  void OfferHalloweenSkin();
   void OpenUnlockAllLevel(const std::string& content, std::function<void()> callback);
   void OpenUnlockNewChapter(int chapterUnlock, std::function<void()> callbackPlayNow,
                             std::function<void()> callbackLater);
@@ -107,6 +128,8 @@ class UiController final : public Singleton<UiController> {
   // An answer of the offer that keeps the level: `star` saved, `claim` shown on the win screen.
   void AfterOffer(int pCoin, int pLevel, int claim, int star, bool isSkip, bool isShowPopupUnlock, bool isShowWinNow);
   void PushWin();
+  // After a settled win: a skin the NORMAL level reached has opened is announced first.
+  void AfterWinSettled(int pCoin, int pLevel, int coinClaim, int star);
 
   // Hears what the session tells the screens while the hub exists.
   void SubscribeToSession();

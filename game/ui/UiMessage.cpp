@@ -16,8 +16,12 @@ void UiMessage::RequestMessage(const std::string& content, std::function<void()>
   gameObject().SetActive(true);
 }
 
-void UiMessage::OnEnable() {
+void UiMessage::PlayOpenSound() {
   if (auto* sound = SoundManager::Instance()) sound->PlaySfx(sound->sfxWinLose, sound->popup_Open_Sound);
+}
+
+void UiMessage::OnEnable() {
+  PlayOpenSound();
   EnableAllButton();
   if (ui::Image* backdrop = background.get()) {
     Tweens::Kill(*backdrop);

@@ -31,6 +31,8 @@ class UiMessage : public UiPanel {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  // The popup's opening sound; popups with a sound of their own replace it.
+  virtual void PlayOpenSound();
 
  private:
   void Close(const std::function<void()>& action);

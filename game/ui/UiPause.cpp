@@ -2,10 +2,10 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Time.h"
-#include "engine/core/WaitFor.h"
-#include "engine/ui/UiTweens.h"
 #include "game/common/SoundManager.h"
+#include "game/services/FireBaseManager.h"
 #include "game/session/GameManager.h"
+#include "game/ui/RowSlide.h"
 #include "game/ui/SettingsComponent.h"
 #include "game/ui/UiController.h"
 #include "game/ui/UiPanelController.h"
@@ -26,24 +26,7 @@ void UiPause::OnDisable() { StopAllCoroutines(); }
 
 void UiPause::Animation() {
   StopAllCoroutines();
-  StartCoroutine(Anim());
-}
-
-Routine UiPause::Anim() {
-  for (auto& row : children) {
-    if (ui::RectTransform* r = row.get()) {
-      ui::UiTweens::KillPlacement(*r);
-      r->SetAnchoredPosition({kRowStartX, 0.0f});
-      r->gameObject().SetActive(false);
-    }
-  }
-  for (auto& row : children) {
-    ui::RectTransform* r = row.get();
-    if (!r) continue;
-    r->gameObject().SetActive(true);
-    ui::UiTweens::AnchorPosX(*r, 0.0f, kRowSlideSeconds).SetUpdate(true);
-    co_await WaitFor::SecondsRealtime(kRowInterval);
-  }
+  StartCoroutine(RowSlide::In(children));
 }
 
 void UiPause::BackOnClicked() {
@@ -59,6 +42,13 @@ void UiPause::HomeOnClicked() {
   if (auto* sound = SoundManager::Instance()) sound->Click();
   Time::SetTimeScale(1.0f);
   UiController::GoHome(true);
+}
+
+void UiPause::ShopOnClicked() {
+  FireBaseManager::Send("Shop_Pause_Click");
+  if (auto* sound = SoundManager::Instance()) sound->Click();
+  // Over the pause screen: the game stays frozen until the player resumes.
+  if (auto* screens = UiController::Instance()) screens->OpenShop();
 }
 
 INK_REGISTER_COMPONENT(UiPause)

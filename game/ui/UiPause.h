@@ -11,13 +11,10 @@ class SettingsComponent;
 
 // The pause screen over a frozen game (the play screen's pause button set the time scale to 0):
 // its rows slide in from the right on real time, with the sound, music and vibration switches;
-// resume gives the game its time back, home saves a win in progress and leaves.
+// resume gives the game its time back, home saves a win in progress and leaves, and the shop
+// opens over the pause screen with the game still frozen.
 class UiPause final : public UiPanel {
  public:
-  static constexpr float kRowStartX = 1080.0f;   // canvas pixels; rows rest at x 0
-  static constexpr float kRowSlideSeconds = 0.3f;
-  static constexpr float kRowInterval = 0.1f;    // real time
-
   Ref<SettingsComponent> settingsComponent;
   // The rows that slide in, in order.
   std::vector<Ref<ui::RectTransform>> children;
@@ -26,13 +23,11 @@ class UiPause final : public UiPanel {
   void Animation();
   void BackOnClicked();
   void HomeOnClicked();
+  void ShopOnClicked();
 
  protected:
   void OnEnable() override;
   void OnDisable() override;
-
- private:
-  Routine Anim();
 };
 
 }  // namespace ink

@@ -19,6 +19,18 @@ void GameRun::ReachLevel(int level) {
   PlayerPrefs::Close();
 }
 
+void GameRun::SetPref(const std::string& key, int value) {
+  PlayerPrefs::Open(dataDir());
+  PlayerPrefs::SetInt(key, value);
+  PlayerPrefs::Close();
+}
+
+void GameRun::SetPref(const std::string& key, const std::string& value) {
+  PlayerPrefs::Open(dataDir());
+  PlayerPrefs::SetString(key, value);
+  PlayerPrefs::Close();
+}
+
 void GameRun::SetAds(const std::string& json) {
   std::filesystem::create_directories(dataDir());
   std::ofstream(dataDir() / "ads.json") << json;

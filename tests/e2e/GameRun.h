@@ -17,6 +17,9 @@ class GameRun {
   // The data folder of a player who has reached `level` of the normal mode: a fresh install,
   // then the level saved as reached.
   void ReachLevel(int level);
+  // Saves a key in the data folder of an installed game (after ReachLevel).
+  void SetPref(const std::string& key, int value);
+  void SetPref(const std::string& key, const std::string& value);
   // Overrides the shipped ad settings with `json` for the run.
   void SetAds(const std::string& json);
   // Runs the game headless over the data folder with the options given, writing the report.

@@ -23,6 +23,7 @@ TEST(ProgressTest, NextAfterTheLastShippedLevelLandsOnTheStartScreenAndSoDoesThe
   // Level 10 is the last level with a file: winning it and pressing next asks for level 11.
   test::GameRun run;
   run.ReachLevel(10);
+  run.SetPref("Condition_chef_0", 1);  // the skin of level 10 was announced already
   run.Play("scripts/last_level_next.json", {"--ads", "nofill"});
   ASSERT_FALSE(run.report().is_discarded());
   const auto& errors = run.report()["errors"];

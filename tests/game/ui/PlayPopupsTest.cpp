@@ -8,6 +8,7 @@
 #include "game/common/SoundManager.h"
 #include "game/progress/SLSystem.h"
 #include "game/session/GameManager.h"
+#include "game/ui/RowSlide.h"
 #include "game/ui/SettingsComponent.h"
 #include "game/ui/UiCollectThreeStars.h"
 #include "game/ui/UiGameplay.h"
@@ -154,9 +155,9 @@ TEST_F(PlayPopupsTest, PauseFreezesPlayWhileItsRowsSlideInOnRealTime) {
   EXPECT_EQ(Stack().back(), "UiPause");
   StepSeconds(0.15f);
   const auto& rows = pause().children;
-  ASSERT_EQ(rows.size(), 4u);
-  EXPECT_LT(rows[0]->anchoredPosition().x, UiPause::kRowStartX);
-  EXPECT_FALSE(rows[3]->gameObject().activeSelf()) << "the last row waits its turn";
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_LT(rows[0]->anchoredPosition().x, RowSlide::kRowStartX);
+  EXPECT_FALSE(rows[4]->gameObject().activeSelf()) << "the last row waits its turn";
   StepSeconds(0.8f);
   for (const auto& row : rows) EXPECT_NEAR(row->anchoredPosition().x, 0.0f, 1e-3f);
   EXPECT_FALSE(game().isFinishGame) << "the clock is frozen";

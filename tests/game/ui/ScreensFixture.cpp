@@ -30,6 +30,9 @@ void ScreensFixture::SetUp() {
     assets_.WriteLevel(fmt::format("Level/Level {}", n), n);
     assets_.WriteLevel(fmt::format("LevelMode/Halloween/Level/LevelHLW {}", n), n);
   }
+  // The shipped skin catalogue, for the shop.
+  std::filesystem::create_directory_symlink(assets_.shipped() / "resources" / "Skins",
+                                            assets_.path() / "resources" / "Skins");
   assets_.Use();
   SkeletonLibrary::Shared().SetFolder(AssetPaths::Resolve("skeletons"));
   GameScenes::BuildServices(scene());

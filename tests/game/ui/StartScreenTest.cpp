@@ -2,6 +2,7 @@
 
 #include "engine/core/LogCapture.h"
 #include "game/progress/SLSystem.h"
+#include "game/progress/SkinController.h"
 #include "game/session/GameManager.h"
 #include "game/session/LevelManager.h"
 #include "game/ui/MessagePool.h"
@@ -55,6 +56,7 @@ TEST_F(StartScreenTest, PlayPlaysTheNormalModeEvenAfterHalloween) {
 
 TEST_F(StartScreenTest, NextAfterTheLastLevelWithAFileLeadsHomeWithAMessage) {
   SLSystem::SetPLevel(kLevels);
+  SkinController::Instance()->listAllSkinData.clear();  // no skin announced on the way to the win screen
   Play(kLevels);
   LogCapture log;
   game().StartGame();

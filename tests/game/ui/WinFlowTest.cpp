@@ -9,6 +9,7 @@
 #include "game/progress/SLSystem.h"
 #include "game/session/GameManager.h"
 #include "game/session/TimerClockEndGame.h"
+#include "game/ui/MessageUseSkinUi.h"
 #include "game/ui/UiCollectThreeStars.h"
 #include "game/ui/UiGameplay.h"
 #include "game/ui/UiLose.h"
@@ -204,6 +205,9 @@ TEST_F(WinFlowTest, PastNormalLevel30UnderTheHalloweenThemeTheModeIsOfferedOnceB
 
   popup.Callback2OnInvoke();  // later
   EXPECT_TRUE(Shown(win()));
+  // The mode's own skin is offered over the win screen; declining it leaves the win screen.
+  ASSERT_EQ(Stack().back(), "MessageUseSkinUi");
+  hub().useSkinUi->Base_BackButtonOnClicked();
   EXPECT_EQ(Stack().back(), "UiWin");
   EXPECT_EQ(Claim(), "x30");
   panels().DeleteLastPopup();
@@ -224,7 +228,7 @@ TEST_F(WinFlowTest, PlayNowFromTheHalloweenOfferJoinsTheMode) {
   Step(2);
   EXPECT_EQ(game().gameMode, GameMode::HALLOWEEN);
   EXPECT_EQ(game().pLevelCurrent, 3);
-  EXPECT_EQ(Stack(), (std::vector<std::string>{"UiGameplay"}));
+  EXPECT_EQ(Stack(), (std::vector<std::string>{"UiGameplay", "MessageUseSkinUi"})) << "the mode's skin is offered";
   EXPECT_FALSE(Shown(win()));
 }
 
