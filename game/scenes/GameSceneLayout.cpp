@@ -13,6 +13,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ParticleEffect.h"
@@ -20,6 +21,7 @@
 #include "game/actors/ActorTuning.h"
 #include "game/common/SoundManager.h"
 #include "game/drawing/Drawer.h"
+#include "game/drawing/HandTutorial.h"
 #include "game/presentation/FPSCounter_KV.h"
 #include "game/presentation/ResolutionMatch.h"
 #include "game/scenes/ConsentScreens.h"
@@ -127,6 +129,18 @@ void BuildPen(Scene& scene) {
   drawer.currentLineWrong = &indicator;
 }
 
+// The first level's hand, over the line and the level, asleep until it traces a hint.
+HandTutorial& BuildHand(Scene& scene) {
+  GameObject& o = scene.CreateGameObject("HandTutorial");
+  auto& sprite = o.AddComponent<SpriteRenderer>();
+  sprite.SetSprite("hand");
+  sprite.SetSortingOrder(30);
+  o.transform().SetLocalScale({0.8f, 0.8f, 1.0f});
+  auto& hand = o.AddComponent<HandTutorial>();
+  o.SetActive(false);
+  return hand;
+}
+
 void BuildScreens(Scene& scene) {
   ui::Canvas& canvas = ui::Canvas::Create(scene, "Canvas");
   RectTransform& root = canvas.rectTransform();
@@ -168,6 +182,7 @@ void GameSceneLayout::Build(Scene& scene, const SceneOptions& options) {
 
   GameObject& managers = scene.CreateGameObject("GameManager");
   auto& game = managers.AddComponent<GameManager>();
+  game.handTutorial = &BuildHand(scene);
   auto& pools = scene.CreateGameObject("PoolingSystem").AddComponent<PoolingSystem>();
   pools.beePrefab = Prefab("Templates/Bee");
   pools.linePrefab = Prefab("Templates/Line");
