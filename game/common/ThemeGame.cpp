@@ -1,5 +1,7 @@
 #include "game/common/ThemeGame.h"
 
+#include <algorithm>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -41,7 +43,11 @@ void ThemeGame::ApplyTheme(ThemeType t) {
     image->SetSprite(themeSprite[index]);
     image->SetEnabled(!themeSprite[index].empty());
   }
-  if (image && colorImage.size() > 1 && index < colorImage.size()) image->SetColor(colorImage[index]);
+  // A colour the screen's own code has changed since (a dimmed button) is left as it is.
+  if (image && colorImage.size() > 1 && index < colorImage.size() &&
+      std::find(colorImage.begin(), colorImage.end(), image->color()) != colorImage.end()) {
+    image->SetColor(colorImage[index]);
+  }
   ui::Text* text = textColorTMP.get();
   if (text && colorTextTMP.size() > 1 && index < colorTextTMP.size()) {
     text->SetColor(colorTextTMP[index].WithAlpha(1.0f));

@@ -24,7 +24,8 @@ constexpr std::span<const EnumEntry> EnumNames(ImageType) { return kImageTypeNam
 // Dresses a screen image and its text by the run's theme, at once when the theme changes. Each
 // list is indexed by ThemeType; a list of one entry (or none) is the same in every theme. An
 // empty sprite entry hides the image in that theme. Our screens are flat vector cards, so the
-// image's colour can be themed too (colorImage), the way the sprite is.
+// image's colour can be themed too (colorImage), the way the sprite is, as long as the image still
+// shows one of the listed colours.
 class ThemeGame final : public Behaviour {
  public:
   ImageType typeImage = ImageType::None;

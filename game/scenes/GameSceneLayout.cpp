@@ -29,6 +29,7 @@
 #include "game/scenes/MessageScreens.h"
 #include "game/scenes/PopupScreens.h"
 #include "game/scenes/StartScreen.h"
+#include "game/scenes/ThemeKit.h"
 #include "game/scenes/UiKit.h"
 #include "game/scenes/WinScreen.h"
 #include "game/session/EffectManager.h"
@@ -164,6 +165,7 @@ void BuildScreens(Scene& scene) {
   ConsentScreens::Build(scene, root);
   MessageScreens::BuildPool(root);
   BuildEffects(root, hub);
+  ThemeKit::Dress(root);
 
   // Until the home screen exists, play starts on the play screen, over the start screen.
   hud.gameObject().SetActive(true);
