@@ -84,6 +84,11 @@ void LevelManager::Gather() {
 void LevelManager::ShowBackdrop(int pLevel) {
   std::string path = backdrop;
   if (path.empty()) {
+    if (!Resources::Exists(ChapterBackdropSO::kPath)) {
+      // A data folder without scenery (a test's): the level stands on plain paper.
+      Log::Info("no chapter backdrop table at {}", ChapterBackdropSO::kPath);
+      return;
+    }
     LoadError error;
     auto table = DataAsset::Load<ChapterBackdropSO>(ChapterBackdropSO::kPath, error);
     if (!table) {
