@@ -17,7 +17,9 @@ constexpr std::span<const EnumEntry> EnumNames(BackdropKind) { return kBackdropK
 // One layer of a backdrop, in world units: `height` is the world y its shapes stand on (a disc's
 // centre), `size` how tall they grow (a disc's radius), `spacing` how far apart they stand (the
 // wavelength of hills), `phase` shifts them sideways (a disc's world x). `accent` colours the
-// details: windows, trunks, a disc's glow.
+// details: windows, trunks, a disc's glow. A Hills layer is filled `depth` below its ridge (0: to
+// the bottom of the view); far hills that nearer ones cover need only a band, which saves filling
+// the screen again.
 struct BackdropLayer {
   BackdropKind kind = BackdropKind::Hills;
   Color color = Color::white();
@@ -26,6 +28,7 @@ struct BackdropLayer {
   float size = 1.0f;
   float spacing = 4.0f;
   float phase = 0.0f;
+  float depth = 0.0f;
   void Reflect(FieldVisitor& v) {
     v.Field("kind", kind);
     v.Field("color", color);
@@ -34,6 +37,7 @@ struct BackdropLayer {
     v.Field("size", size);
     v.Field("spacing", spacing);
     v.Field("phase", phase);
+    v.Field("depth", depth);
   }
 };
 

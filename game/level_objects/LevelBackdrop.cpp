@@ -116,14 +116,16 @@ void LevelBackdrop::DrawLayer(Tessellator& t, const Affine2D& m, const Rect& vie
     case BackdropKind::Hills: {
       // Two waves of different lengths make a ridge that never repeats on screen.
       float wave = std::max(layer.spacing, 0.5f);
+      float floor = layer.depth > 0.0f ? std::max(layer.height - layer.size - layer.depth, view.yMin() - 1.0f)
+                                       : view.yMin() - 1.0f;
       points_.clear();
-      points_.push_back(m.Apply({view.xMin() - 1.0f, view.yMin() - 1.0f}));
+      points_.push_back(m.Apply({view.xMin() - 1.0f, floor}));
       for (float x = view.xMin() - 1.0f; x <= view.xMax() + 1.0f; x += kHillStep) {
         float y = layer.height + layer.size * (0.6f * std::sin(kTau * x / wave + layer.phase) +
                                                0.4f * std::sin(kTau * x / (wave * 0.43f) + 2.0f * layer.phase));
         points_.push_back(m.Apply({x, y}));
       }
-      points_.push_back(m.Apply({view.xMax() + 1.0f, view.yMin() - 1.0f}));
+      points_.push_back(m.Apply({view.xMax() + 1.0f, floor}));
       t.FillPath(points_, layer.color);
       break;
     }

@@ -49,6 +49,8 @@ UiStart& StartScreen::Build(RectTransform& canvas) {
   UiKit::Place(root, "Shadow", {0, -262}, {300, 44}).gameObject().AddComponent<ui::Image>().SetShape(ui::ImageShape::Ellipse)
       .SetColor(render::INK.WithAlpha(0.15f)).SetRaycastTarget(false);
   ThemeKit::Skin(UiKit::Figure(root, "Hero", "character", "idle", {0, -250}, 300), "halloween_boo");
+  // A moon behind the left bat, so its dark wings read against the night.
+  ThemeKit::NightPicture(root, "NightMoon", "moon", {-330, 790}, {240, 240});
   ThemeKit::Decorate(root, 760, -400);
 
   start.coinPanel = &UiKit::Coins(root, {330, 850}).counter;

@@ -145,7 +145,7 @@ UiWin& WinScreen::Build(RectTransform& canvas) {
   auto& win = root.gameObject().AddComponent<UiWin>();
   win.claim = &root.gameObject().AddComponent<UiWinClaim>();
   UiKit::Backdrop(root, 0.8f);
-  ThemeKit::Decorate(root, 560, -830);
+  ThemeKit::Decorate(root, 60, -680);
   // Below the counter's row, the screen's parts and its buttons' rows are measured from here.
   RectTransform& content = RectTransform::Create(root, "Content").Stretch().SetAnchoredPosition({0, -kContentTop});
 
