@@ -80,27 +80,30 @@ void LevelBackdrop::Build(Tessellator& t, const Affine2D& m, const Rect& view) {
 }
 
 void LevelBackdrop::DrawSky(Tessellator& t, const Affine2D& m, const Rect& view) {
-  // Bands from the top of the view to the horizon, eased so the colour turns late, then the
-  // horizon colour down to the bottom.
+  // Flat bands from the top of the view to the horizon, one colour step apart so no seam shows,
+  // eased so the colour turns late; then the horizon colour down to the bottom. Each band is one
+  // opaque colour, which the rasteriser fills far faster than a shaded gradient.
   DrawList& list = t.drawList();
   float top = view.yMax(), bottom = view.yMin();
   float low = std::clamp(horizon, bottom, top);
-  uint32_t prevLeft = 0, prevRight = 0;
-  for (int k = 0; k <= kSkyBands; ++k) {
-    float f = static_cast<float>(k) / kSkyBands;
-    float y = top + (low - top) * f;
-    Color c = Color::Lerp(skyTop, skyHorizon, f * f * (3.0f - 2.0f * f));
-    uint32_t left = list.AddVertex(At(m.Apply({view.xMin(), y}), c));
-    uint32_t right = list.AddVertex(At(m.Apply({view.xMax(), y}), c));
-    if (k > 0) list.AddQuad(prevLeft, prevRight, right, left);
-    prevLeft = left;
-    prevRight = right;
+  auto band = [&](float y0, float y1, Color c) {
+    uint32_t a = list.AddVertex(At(m.Apply({view.xMin(), y0}), c));
+    uint32_t b = list.AddVertex(At(m.Apply({view.xMax(), y0}), c));
+    uint32_t d = list.AddVertex(At(m.Apply({view.xMax(), y1}), c));
+    uint32_t e = list.AddVertex(At(m.Apply({view.xMin(), y1}), c));
+    list.AddQuad(a, b, d, e);
+  };
+  auto steps = [](float from, float to) { return std::abs(Color::ToByte(from) - Color::ToByte(to)); };
+  int bands = std::clamp(std::max({steps(skyTop.r, skyHorizon.r), steps(skyTop.g, skyHorizon.g),
+                                   steps(skyTop.b, skyHorizon.b)}),
+                         1, kMaxSkyBands);
+  for (int k = 0; k < bands; ++k) {
+    float f0 = static_cast<float>(k) / bands, f1 = static_cast<float>(k + 1) / bands;
+    float mid = 0.5f * (f0 + f1);
+    Color c = Color::Lerp(skyTop, skyHorizon, mid * mid * (3.0f - 2.0f * mid)).WithAlpha(1.0f);
+    band(top + (low - top) * f0, top + (low - top) * f1, c);
   }
-  if (low > bottom) {
-    uint32_t left = list.AddVertex(At(m.Apply({view.xMin(), bottom}), skyHorizon));
-    uint32_t right = list.AddVertex(At(m.Apply({view.xMax(), bottom}), skyHorizon));
-    list.AddQuad(prevLeft, prevRight, right, left);
-  }
+  if (low > bottom) band(low, bottom, skyHorizon.WithAlpha(1.0f));
 }
 
 void LevelBackdrop::DrawLayer(Tessellator& t, const Affine2D& m, const Rect& view, const BackdropLayer& layer,

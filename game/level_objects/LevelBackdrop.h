@@ -14,13 +14,13 @@ namespace ink {
 
 class Tessellator;
 
-// The scenery behind a level, painted from its layers as flat vector shapes over a sky gradient,
-// so it is sharp at any size: calm colours without ink, far behind everything the player must
-// read. It fills whatever the camera shows and is tessellated once per view.
+// The scenery behind a level, painted from its layers as flat vector shapes over an opaque sky
+// gradient, so it is sharp at any size: calm colours without ink, far behind everything the
+// player must read. It fills whatever the camera shows and is tessellated once per view.
 class LevelBackdrop final : public Behaviour, public Drawable {
  public:
   static constexpr int kOrder = -1000;   // behind every drawable of a level
-  static constexpr int kSkyBands = 12;   // gradient steps from the top to the horizon
+  static constexpr int kMaxSkyBands = 256;  // flat colour bands from the top to the horizon
 
   Color skyTop = Color::FromBytes(160, 206, 236);
   Color skyHorizon = Color::FromBytes(250, 240, 214);
