@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/assets/PrefabLoader.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -12,6 +14,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/level_objects/LevelBackdrop.h"
 
 namespace ink {
 namespace {
@@ -56,22 +59,28 @@ void BuildBusyScene(Scene& scene) {
   }
 }
 
-// The busy scene on a fresh clock and random source, so every run draws the same frame.
-Scene& BusyScene() {
+// The busy scene on a fresh clock and random source, so every run draws the same frame; over a
+// level backdrop template when one is named.
+Scene& BusyScene(const char* backdrop = nullptr) {
   SceneManager::UnloadAll();
   Time::Reset();
   Random::InitState(7);
   Scene& scene = SceneManager::CreateScene("bench");
   BuildBusyScene(scene);
+  if (backdrop) {
+    LoadError error;
+    GameObject* o = PrefabLoader::Instantiate(backdrop, scene, {}, error);
+    if (!o || !o->GetComponent<LevelBackdrop>()) Log::Error("no backdrop: {}", error.ToString());
+  }
   return scene;
 }
 
 // The whole frame (update, building the triangles, drawing them on the drawing threads) at a
 // width x height target (wall time).
-void BM_SoftwareFrame(benchmark::State& state) {
+void SoftwareFrame(benchmark::State& state, const char* backdrop) {
   auto renderer = Renderer::CreateOffscreen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   Renderer::SetCurrent(renderer.get());
-  Scene& scene = BusyScene();
+  Scene& scene = BusyScene(backdrop);
   for (int i = 0; i < 3; ++i) {  // warm-up: buffers reach their steady size
     renderer->BeginFrame();
     SceneManager::Frame(1.0f / 60.0f);
@@ -85,7 +94,14 @@ void BM_SoftwareFrame(benchmark::State& state) {
   SceneManager::UnloadAll();
   Renderer::SetCurrent(nullptr);
 }
+void BM_SoftwareFrame(benchmark::State& state) { SoftwareFrame(state, nullptr); }
 BENCHMARK(BM_SoftwareFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same over the busiest backdrops: a level's scenery is drawn behind everything.
+void BM_SoftwareFrameOverNight(benchmark::State& state) { SoftwareFrame(state, "Backdrops/Night"); }
+BENCHMARK(BM_SoftwareFrameOverNight)->Args({1080, 1920})->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_SoftwareFrameOverMeadow(benchmark::State& state) { SoftwareFrame(state, "Backdrops/Meadow"); }
+BENCHMARK(BM_SoftwareFrameOverMeadow)->Args({1080, 1920})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Building the frame's triangles alone, for a width x height target, on frames after the first
 // (the particles move between them, the rest stands still).

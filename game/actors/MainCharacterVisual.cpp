@@ -33,7 +33,7 @@ void MainCharacterVisual::OnDisable() {
   skinSubscription_ = 0;
 }
 
-void MainCharacterVisual::Play(const std::vector<std::string>& names, const char* list, bool loop) {
+void MainCharacterVisual::Play(const std::vector<std::string>& names, const char* list) {
   SkeletonAnimation* skeleton = mainSkeleton.get();
   if (!skeleton) return;
   if (names.empty()) {
@@ -41,7 +41,7 @@ void MainCharacterVisual::Play(const std::vector<std::string>& names, const char
     return;
   }
   const std::string& name = names[static_cast<size_t>(Random::Range(0, static_cast<int>(names.size())))];
-  skeleton->SetAnimation(0, name, loop);
+  skeleton->SetAnimation(0, name, true);
 }
 
 void MainCharacterVisual::ShowSprite(const std::string& sprite) {
@@ -50,21 +50,21 @@ void MainCharacterVisual::ShowSprite(const std::string& sprite) {
 
 void MainCharacterVisual::DeadBee() {
   ShowSprite(beeDeadSpr);
-  Play(deathAnims, "deathAnims", false);
+  Play(deathAnims, "deathAnims");
 }
 
 void MainCharacterVisual::BeeKickAnim() {
   ShowSprite(hurtDeadSpr);
-  Play(beeHitAnims, "beeHitAnims", true);
+  Play(beeHitAnims, "beeHitAnims");
 }
 
-void MainCharacterVisual::BeeHurt() { Play(beeHurtAnims, "beeHurted", true); }
+void MainCharacterVisual::BeeHurt() { Play(beeHurtAnims, "beeHurted"); }
 
-void MainCharacterVisual::WinAnim() { Play(winAnims, "winAnims", true); }
+void MainCharacterVisual::WinAnim() { Play(winAnims, "winAnims"); }
 
-void MainCharacterVisual::ScareAnim() { Play(scareAnims, "scareAnims", true); }
+void MainCharacterVisual::ScareAnim() { Play(scareAnims, "scareAnims"); }
 
-void MainCharacterVisual::IdleAnim() { Play(startAnims, "startAnims", true); }
+void MainCharacterVisual::IdleAnim() { Play(startAnims, "startAnims"); }
 
 void MainCharacterVisual::ChangeSkin() {
   SkeletonAnimation* skeleton = mainSkeleton.get();

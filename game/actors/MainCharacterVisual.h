@@ -33,7 +33,8 @@ class MainCharacterVisual final : public Behaviour {
   std::vector<std::string> beeHurtAnims;  // "beeHurted" in template files
   std::vector<std::string> deathAnims;
 
-  // Death: the death sprite, and a death animation played once so the body stays down.
+  // Death: the death sprite, and a death animation (it lies still most of its length, so its
+  // loop reads as one fall).
   void DeadBee();
   // The first sting: the sting sprite and a sting reaction.
   void BeeKickAnim();
@@ -52,7 +53,7 @@ class MainCharacterVisual final : public Behaviour {
   void OnDisable() override;
 
  private:
-  void Play(const std::vector<std::string>& names, const char* list, bool loop);
+  void Play(const std::vector<std::string>& names, const char* list);
   void ShowSprite(const std::string& sprite);
 
   int skinSubscription_ = 0;

@@ -9,6 +9,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SplineShapeRenderer.h"
+#include "game/common/ThemeGround.h"
 #include "game/level_objects/SplineExtension.h"
 
 namespace ink {
@@ -29,6 +30,8 @@ void GroundShape::Reflect(FieldVisitor& v) {
   v.Field("smooth", smooth);
   v.Field("earthColor", earthColor);
   v.Field("grassColor", grassColor);
+  v.Field("nightEarthColor", nightEarthColor);
+  v.Field("nightGrassColor", nightGrassColor);
   v.Field("grass", grass);
 }
 
@@ -106,6 +109,7 @@ void GroundShape::Awake() {
   FillSpline(earth.spline());
   earth.SetFillColor(earthColor);
   earth.SetOutlineWidth(0.0f);
+  earth.gameObject().AddComponent<ThemeGround>().themeShape = {{earthColor}, {nightEarthColor}};
   if (grass) {
     for (const std::vector<size_t>& run : GrassRuns()) {
       auto& band = s.CreateGameObject("Grass", &transform()).AddComponent<SplineShapeRenderer>();
@@ -113,6 +117,7 @@ void GroundShape::Awake() {
       band.SetFillColor(grassColor);
       band.SetOutlineWidth(0.0f);
       band.SetSortingOrder(1);
+      band.gameObject().AddComponent<ThemeGround>().themeShape = {{grassColor}, {nightGrassColor}};
     }
   }
   auto& outline = s.CreateGameObject("Outline", &transform()).AddComponent<SplineShapeRenderer>();

@@ -11,7 +11,7 @@ namespace ink {
 class Spline;
 
 // A piece of level ground drawn from one outline: earth filling it, a band of grass along its
-// upward-facing edges and an ink outline, with a PolygonCollider2D on the same object given the
+// upward-facing edges and an ink outline (earth and grass dressed by the game mode), with a PolygonCollider2D on the same object given the
 // very outline that is drawn. Points are local, counter-clockwise; with `smooth` the outline runs
 // through them as a curve instead of straight edges.
 class GroundShape final : public Behaviour {
@@ -24,6 +24,9 @@ class GroundShape final : public Behaviour {
   bool smooth = false;
   Color earthColor = Color::FromBytes(217, 184, 140);
   Color grassColor = Color::FromBytes(147, 197, 114);
+  // The same at night, in the HALLOWEEN mode.
+  Color nightEarthColor = Color::FromBytes(87, 71, 102);
+  Color nightGrassColor = Color::FromBytes(224, 135, 58);
   bool grass = true;
 
   // The outline as the collider gets it: the points, or the curve through them.

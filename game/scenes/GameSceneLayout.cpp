@@ -13,6 +13,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ParticleEffect.h"
@@ -20,6 +21,7 @@
 #include "game/actors/ActorTuning.h"
 #include "game/common/SoundManager.h"
 #include "game/drawing/Drawer.h"
+#include "game/drawing/HandTutorial.h"
 #include "game/progress/SkinController.h"
 #include "game/presentation/FPSCounter_KV.h"
 #include "game/presentation/ResolutionMatch.h"
@@ -30,6 +32,7 @@
 #include "game/scenes/SettingsScreen.h"
 #include "game/scenes/ShopScreen.h"
 #include "game/scenes/StartScreen.h"
+#include "game/scenes/ThemeKit.h"
 #include "game/scenes/UiKit.h"
 #include "game/scenes/WinScreen.h"
 #include "game/session/EffectManager.h"
@@ -134,6 +137,18 @@ void BuildPen(Scene& scene) {
   drawer.currentLineWrong = &indicator;
 }
 
+// The first level's hand, over the line and the level, asleep until it traces a hint.
+HandTutorial& BuildHand(Scene& scene) {
+  GameObject& o = scene.CreateGameObject("HandTutorial");
+  auto& sprite = o.AddComponent<SpriteRenderer>();
+  sprite.SetSprite("hand");
+  sprite.SetSortingOrder(30);
+  o.transform().SetLocalScale({0.8f, 0.8f, 1.0f});
+  auto& hand = o.AddComponent<HandTutorial>();
+  o.SetActive(false);
+  return hand;
+}
+
 void BuildScreens(Scene& scene) {
   ui::Canvas& canvas = ui::Canvas::Create(scene, "Canvas");
   RectTransform& root = canvas.rectTransform();
@@ -161,6 +176,7 @@ void BuildScreens(Scene& scene) {
   ConsentScreens::Build(scene, root);
   MessageScreens::BuildPool(root);
   BuildEffects(root, hub);
+  ThemeKit::Dress(root);
 
   // Until the home screen exists, play starts on the play screen, over the start screen.
   hud.gameObject().SetActive(true);
@@ -179,6 +195,7 @@ void GameSceneLayout::Build(Scene& scene, const SceneOptions& options) {
 
   GameObject& managers = scene.CreateGameObject("GameManager");
   auto& game = managers.AddComponent<GameManager>();
+  game.handTutorial = &BuildHand(scene);
   auto& pools = scene.CreateGameObject("PoolingSystem").AddComponent<PoolingSystem>();
   pools.beePrefab = Prefab("Templates/Bee");
   pools.linePrefab = Prefab("Templates/Line");

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/drawing/PencilEnergyUi.h"
 #include "game/drawing/StarCheckPointPencil.h"
+#include "game/scenes/ThemeKit.h"
 #include "game/scenes/UiKit.h"
 #include "game/session/TimerClockEndGame.h"
 #include "game/ui/UiGameplay.h"
@@ -25,6 +26,7 @@ PencilEnergyUi& BuildInkBar(RectTransform& root) {
   auto& meter = holder.gameObject().AddComponent<PencilEnergyUi>();
   auto& back = RectTransform::Create(holder, "Back").Stretch().gameObject().AddComponent<ui::Image>();
   back.SetCornerRadius(kBarSize.y * 0.5f).SetOutline(render::INK, UiKit::kOutline).SetColor(Palette::Paper());
+  ThemeKit::Colour(back, ThemeKit::Night::Moon());  // the ink must still show on it at night
   auto& fill = RectTransform::Create(holder, "Fill").Stretch(8, 8, 8, 8).gameObject().AddComponent<ui::Image>();
   fill.SetCornerRadius((kBarSize.y - 16) * 0.5f).SetColor(render::INK);
   fill.SetFill(ui::FillMethod::Horizontal, ui::FillOrigin::Left).SetFillAmount(1.0f);
@@ -85,7 +87,11 @@ UiGameplay& GameplayScreen::Build(RectTransform& canvas) {
   root.gameObject().AddComponent<ui::CanvasGroup>();
   auto& hud = root.gameObject().AddComponent<UiGameplay>();
 
-  hud.levelText = &UiKit::InkLabel(UiKit::Place(root, "LevelBox", {0, kTopRow}, {420, 110}), "LevelText", "LEVEL 1", 72);
+  // A card under the level number keeps it readable over any backdrop, the night sky too.
+  UiKit::Card(root, "LevelCard", {0, kTopRow}, {360, 104}, Palette::Cream(), 52).SetRaycastTarget(false);
+  hud.levelText = &UiKit::InkLabel(UiKit::Place(root, "LevelBox", {0, kTopRow}, {420, 110}), "LevelText", "LEVEL 1", 64);
+  ThemeKit::NightPicture(root, "NightPumpkin", "pumpkin", {205, kTopRow + 38}, {80, 76});
+  ThemeKit::NightPicture(root, "NightBat", "bat", {-170, kTopRow - 300}, {120, 60});
   UiKit::OnClick(UiKit::IconButton(root, "PauseButton", "icon_pause", {-450, kTopRow}, 120, Palette::Blue(),
                                    Palette::DeepBlue()),
                  hud, &UiGameplay::PauseOnClicked);

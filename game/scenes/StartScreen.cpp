@@ -3,6 +3,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/scenes/ThemeKit.h"
 #include "game/scenes/UiKit.h"
 #include "game/ui/UiCoinPanel.h"
 #include "game/ui/UiSliderMenu.h"
@@ -40,12 +41,17 @@ UiStart& StartScreen::Build(RectTransform& canvas) {
   auto& start = root.gameObject().AddComponent<UiStart>();
   root.gameObject().AddComponent<ui::Image>().SetColor(Palette::Paper());
 
-  UiKit::InkLabel(UiKit::Place(root, "Title", {0, 560}, {1000, 200}), "Text", "Inkguard", 160);
+  RectTransform& title = UiKit::Place(root, "Title", {0, 560}, {1000, 200});
+  ThemeKit::TextColour(UiKit::InkLabel(title, "Text", "Inkguard", 160), ThemeKit::Night::Pumpkin());
+  ThemeKit::Position(title, {0, 600});
   UiKit::InkLabel(UiKit::Place(root, "Subtitle", {0, 430}, {1000, 100}), "Text", "draw one line, save them all", 56)
       .SetColor(Palette::Grey());
   UiKit::Place(root, "Shadow", {0, -262}, {300, 44}).gameObject().AddComponent<ui::Image>().SetShape(ui::ImageShape::Ellipse)
       .SetColor(render::INK.WithAlpha(0.15f)).SetRaycastTarget(false);
-  UiKit::Figure(root, "Hero", "character", "idle", {0, -250}, 300);
+  ThemeKit::Skin(UiKit::Figure(root, "Hero", "character", "idle", {0, -250}, 300), "halloween_boo");
+  // A moon behind the left bat, so its dark wings read against the night.
+  ThemeKit::NightPicture(root, "NightMoon", "moon", {-330, 790}, {240, 240});
+  ThemeKit::Decorate(root, 760, -400);
 
   start.coinPanel = &UiKit::Coins(root, {330, 850}).counter;
   start.starSlider = &StarBar(root);

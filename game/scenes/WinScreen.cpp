@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ParticleEffect.h"
 #include "game/scenes/SpinWheelLayout.h"
+#include "game/scenes/ThemeKit.h"
 #include "game/scenes/UiKit.h"
 #include "game/ui/UiCoinPanel.h"
 #include "game/ui/UiSpinWheel.h"
@@ -144,6 +145,7 @@ UiWin& WinScreen::Build(RectTransform& canvas) {
   auto& win = root.gameObject().AddComponent<UiWin>();
   win.claim = &root.gameObject().AddComponent<UiWinClaim>();
   UiKit::Backdrop(root, 0.8f);
+  ThemeKit::Decorate(root, 60, -680);
   // Below the counter's row, the screen's parts and its buttons' rows are measured from here.
   RectTransform& content = RectTransform::Create(root, "Content").Stretch().SetAnchoredPosition({0, -kContentTop});
 

@@ -15,6 +15,9 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/common/SoundManager.h"
 #include "game/drawing/Drawer.h"
+#include "game/drawing/HandTutorial.h"
+#include "game/drawing/HintCurve.h"
+#include "game/drawing/HintLineObj.h"
 #include "game/progress/SLSystem.h"
 #include "game/session/GameConfig.h"
 #include "game/session/LevelManager.h"
@@ -141,6 +144,7 @@ Routine GameManager::LoadLevelIE(int pLevel, bool canRandom, bool isReplay) {
   DestroyCurrentLevel();
   co_await NextFrame{};
 
+  if (HandTutorial* hand = handTutorial.get()) hand->StopHand();
   isFinishWin = isFinishGame = false;
   if (!isReplay) eventNewLevelStarted.Raise();
   isStartedGame = false;
@@ -155,6 +159,7 @@ Routine GameManager::LoadLevelIE(int pLevel, bool canRandom, bool isReplay) {
   loaded->gameObject().SetActive(true);
   loaded->SetGameMode(gameMode);
   loaded->Load(levelEditor ? 1 : asset);
+  loaded->ShowBackdrop(pLevelCurrent);
   if (levelEditor) {
     eventLevelReady.Raise(asset, kEarlyLevelThreeStarLength, kEarlyLevelThreeStarLength);
   } else {
@@ -170,6 +175,16 @@ Routine GameManager::LoadLevelIE(int pLevel, bool canRandom, bool isReplay) {
     SLSystem::SetRated();
     eventReviewDue.Raise();
   }
+  if (pLevelCurrent == 1 && gameMode == GameMode::NORMAL) StartHandTutorial(*loaded);
+}
+
+void GameManager::StartHandTutorial(LevelManager& level) {
+  HandTutorial* hand = handTutorial.get();
+  HintLineObj* hint = level.hintLineLevel.get();
+  GameObject* drawing = hint ? hint->line.get() : nullptr;
+  auto* curve = drawing ? drawing->GetComponent<HintCurve>() : nullptr;
+  if (!hand || !curve) return;
+  hand->StartTutorial(curve->spline(), curve->transform());
 }
 
 Routine GameManager::WaitForAction(float time, std::function<void()> action) {
@@ -178,6 +193,7 @@ Routine GameManager::WaitForAction(float time, std::function<void()> action) {
 }
 
 void GameManager::StartGame() {
+  if (HandTutorial* hand = handTutorial.get()) hand->StopHand();
   isStartedGame = true;
   RescanGraph();
   if (state == STATE::INGAME) {

@@ -16,6 +16,7 @@
 namespace ink {
 
 class GridGraph;
+class HandTutorial;
 class LevelManager;
 class Transform;
 
@@ -36,6 +37,8 @@ class GameManager final : public Singleton<GameManager> {
   GameMode gameMode = GameMode::NORMAL;
   DataLevelSO dataLevel;
   Ref<LevelManager> current;
+  // The hand that traces the hint on the first level; may be absent.
+  Ref<HandTutorial> handTutorial;
   STATE state = STATE::INGAME;
   int pLevelCurrent = 1;
   bool isStartedGame = false;
@@ -159,6 +162,8 @@ class GameManager final : public Singleton<GameManager> {
   static void LogAnalytics(const std::string& name, const AnalyticsService::Params& params = {});
   void SettleWin();
   void DestroyCurrentLevel();
+  // The hand traces the level's hint curve, when both are there.
+  void StartHandTutorial(LevelManager& level);
   LevelManager* InstantiateLevel(int assetNumber);
 
   int coinsAtStart_ = 0;

@@ -1,16 +1,22 @@
 #include "game/session/LevelManager.h"
 
+#include <algorithm>
+
 #include "engine/assets/DataAsset.h"
+#include "engine/assets/PrefabLoader.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/actors/EnemiesSpawn.h"
+#include "game/common/ThemeGround.h"
 #include "game/actors/MainCharacter.h"
 #include "game/drawing/HintLineObj.h"
 #include "game/level_objects/ObjectBase.h"
 #include "game/level_objects/TeleportObject.h"
+#include "game/session/ChapterBackdropSO.h"
+#include "game/session/GameConfig.h"
 #include "game/session/GameManager.h"
 #include "game/session/LevelPaths.h"
 
@@ -33,9 +39,14 @@ void LevelManager::Reflect(FieldVisitor& v) {
   v.Field("supportLevel", supportLevel);
   v.Field("maxLength", maxLength);
   v.Field("maxPercent3Star", maxPercent3Star);
+  v.Field("backdrop", backdrop);
 }
 
-void LevelManager::SetGameMode(GameMode mode) { gameMode = mode; }
+void LevelManager::SetGameMode(GameMode mode) {
+  gameMode = mode;
+  themeGrounds = GatherActive<ThemeGround>(gameObject());
+  for (const Ref<ThemeGround>& ground : themeGrounds) ground->PostInit(mode);
+}
 
 void LevelManager::Load(int level) {
   std::string path = LevelPaths::DrawData(level, gameMode);
@@ -68,6 +79,31 @@ void LevelManager::Gather() {
     if (auto* teleport = object->GetComponent<TeleportObject>()) teleportObjects.emplace_back(teleport);
   }
   warnedNoTarget_ = false;
+}
+
+void LevelManager::ShowBackdrop(int pLevel) {
+  std::string path = backdrop;
+  if (path.empty()) {
+    if (!Resources::Exists(ChapterBackdropSO::kPath)) {
+      // A data folder without scenery (a test's): the level stands on plain paper.
+      Log::Info("no chapter backdrop table at {}", ChapterBackdropSO::kPath);
+      return;
+    }
+    LoadError error;
+    auto table = DataAsset::Load<ChapterBackdropSO>(ChapterBackdropSO::kPath, error);
+    if (!table) {
+      Log::Error("no chapter backdrops: {}", error.ToString());
+      return;
+    }
+    const std::vector<std::string>& list = gameMode == GameMode::HALLOWEEN ? table->HALLOWEEN : table->NORMAL;
+    if (list.empty()) return;
+    auto chapter = static_cast<size_t>(std::max(pLevel - 1, 0) / GameConfig::LevelPerChapter);
+    path = list[std::min(chapter, list.size() - 1)];
+  }
+  LoadError error;
+  if (!PrefabLoader::Instantiate(path, scene(), {&transform(), true}, error)) {
+    Log::Error("backdrop not shown: {}", error.ToString());
+  }
 }
 
 void LevelManager::ShowHintLevel() {

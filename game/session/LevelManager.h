@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -17,6 +18,7 @@ class MainCharacter;
 class ObjectBase;
 class HintLineObj;
 class TeleportObject;
+class ThemeGround;
 
 // The root of a level: gathers the level's parts when it is loaded, forwards the start and end
 // of play to them, and keeps the bees' path graph fresh while play runs.
@@ -39,9 +41,14 @@ class LevelManager final : public Behaviour {
   bool isStartGame = false;
   std::optional<PencilLengthSO> pencilLengthSO;
   Ref<HintLineObj> hintLineLevel;
+  // The ground pieces dressed by the mode, gathered by SetGameMode.
+  std::vector<Ref<ThemeGround>> themeGrounds;
   float currentLengthDraw = 0.0f;
   float timeControl = 0.0f;
+  // The backdrop template this level shows instead of its chapter's; empty for the chapter's.
+  std::string backdrop;
 
+  // Stores the mode and dresses the level's grounds for it.
   void SetGameMode(GameMode mode);
   // Reads the ink data of asset number `level` for the stored mode and gathers the level's parts.
   void Load(int level);
@@ -58,6 +65,8 @@ class LevelManager final : public Behaviour {
   void ShowHintLevel();
   void HideHintLevel();
   void SetCurrentLength(float length) { currentLengthDraw = length; }
+  // Puts the level's backdrop behind it: its own, or the one of the chapter of level `pLevel`.
+  void ShowBackdrop(int pLevel);
 
   // A character drawn at random, for the length of a call; null (with one warning) in a level
   // without characters.

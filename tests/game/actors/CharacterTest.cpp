@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/actors/MainCharacterVisual.h"
 #include "game/progress/SLSystem.h"
 #include "tests/game/actors/ActorScene.h"
@@ -106,6 +107,22 @@ TEST_F(CharacterTest, OnlySurvivorsCelebrate) {
   game->current->SetWinGame();
   EXPECT_EQ(Playing(Character(0)), "death");
   EXPECT_TRUE(Playing(Character(1)) == "victory" || Playing(Character(1)) == "victory2") << Playing(Character(1));
+}
+
+TEST_F(CharacterTest, TheMarkOverTheHeadShowsTheStingAndTheDeathAndTheDeathPoseLoops) {
+  Level(std::string("[") + kGround +
+        R"(, {"template": "Templates/Wumble", "position": [-2, -3.4]},
+              {"template": "Templates/Wumble", "position": [2, -3.4]}])");
+  auto mark = [](MainCharacter& c) { return c.visualCharacter->mainSpr->sprite(); };
+  EXPECT_EQ(mark(Character(0)), "") << "nothing while all is well";
+  Play();
+  Visit(Stinger(), Character(0), kOverTheHead);
+  EXPECT_EQ(mark(Character(0)), "wumble_sting");
+  Character(1).DeadAction(DieReason::Laser);
+  EXPECT_EQ(mark(Character(1)), "wumble_ko");
+  TrackEntry* death = Character(1).visualCharacter->mainSkeleton->state()->GetCurrent(0);
+  ASSERT_NE(death, nullptr);
+  EXPECT_TRUE(death->loop()) << "played as every reaction is, looping";
 }
 
 TEST_F(CharacterTest, AKilledCharactersBodyLiesDownWithItsFigure) {

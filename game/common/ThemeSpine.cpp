@@ -1,0 +1,42 @@
+#include "game/common/ThemeSpine.h"
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/ComponentRegistry.h"
+#include "game/common/ThemeHandleEventManager.h"
+
+namespace ink {
+
+void ThemeSpine::Reflect(FieldVisitor& v) {
+  v.Field("skeletonAnim", skeletonAnim);
+  v.Field("skeletonAnimUI", skeletonAnimUI);
+  v.Field("themeSkin", themeSkin);
+}
+
+void ThemeSpine::Start() {
+  Ref<ThemeSpine> self(this);
+  subscription_ = ThemeHandleEventManager::OnThemeChangeHandle.Subscribe([self](ThemeType t) {
+    if (ThemeSpine* view = self.get()) view->ApplyTheme(t);
+  });
+}
+
+void ThemeSpine::OnEnable() {
+  if (auto* hub = ThemeHandleEventManager::Instance()) ApplyTheme(hub->themeType);
+}
+
+void ThemeSpine::OnDestroy() { ThemeHandleEventManager::OnThemeChangeHandle.Unsubscribe(subscription_); }
+
+void ThemeSpine::ApplyTheme(ThemeType t) {
+  themeType = t;
+  auto index = static_cast<size_t>(ToInt(t));
+  if (themeSkin.size() <= 1 || index >= themeSkin.size()) return;
+  for (const Ref<SkeletonAnimation>& ref : {skeletonAnim, skeletonAnimUI}) {
+    SkeletonAnimation* skeleton = ref.get();
+    if (!skeleton) continue;
+    skeleton->initialSkinName = themeSkin[index];
+    skeleton->Initialize(true);
+  }
+}
+
+INK_REGISTER_COMPONENT(ThemeSpine)
+
+}  // namespace ink
