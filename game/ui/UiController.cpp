@@ -18,10 +18,13 @@
 #include "game/ui/RateMessage.h"
 #include "game/ui/UiCollectThreeStars.h"
 #include "game/ui/UiGameplay.h"
+#include "game/ui/TW_UiSelectChapter.h"
 #include "game/ui/UiLose.h"
+#include "game/ui/UiMenu.h"
 #include "game/ui/UiMessage.h"
 #include "game/ui/UiPanelController.h"
 #include "game/ui/UiWin.h"
+#include "game/ui/UnlockGameModeHalloween.h"
 
 namespace ink {
 
@@ -115,7 +118,26 @@ void UiController::ShowGameplay() {
 }
 
 void UiController::ShowHome() {
-  if (UiPanel* home = menuUI.get()) ShowPanel(*home, true);
+  if (UiMenu* home = menuUI.get()) ShowPanel(*home, true);
+}
+
+void UiController::ShowLevelSelect() {
+  if (TW_UiSelectChapter* chapters = uiSelectChapter.get()) ShowPanel(*chapters, true);
+}
+
+void UiController::LeaveForChapters(GameMode mode) {
+  GoHome(false);
+  if (UiMenu* home = menuUI.get()) home->gameObject().SetActive(false);
+  if (TW_UiSelectChapter* chapters = uiSelectChapter.get()) chapters->SetupGameMode(mode);
+  ShowLevelSelect();
+}
+
+void UiController::OpenShop() {
+  if (auto* messages = MessagePool::Instance()) messages->RequestMessage("The shop is coming soon!", {});
+}
+
+void UiController::OpenSettings() {
+  if (auto* messages = MessagePool::Instance()) messages->RequestMessage("Settings are coming soon!", {});
 }
 
 void UiController::GoHome(bool askInterstitial) {
@@ -302,19 +324,16 @@ void UiController::SkipLevel() {
 void UiController::ShowPopupUnlockModeHalloween(int pCoin, int pLevel, int coinClaim, int pStar, bool isSkip,
                                                 bool isShowPopupUnlock, bool isShowWinNow,
                                                 std::function<void()> callback) {
-  UiMessage* popup = halloweenUnlockUI.get();
+  UnlockGameModeHalloween* popup = halloweenUnlockUI.get();
   auto* panels = UiPanelController::Instance();
   if (!popup || !panels) return;
-  PlayerPrefs::SetInt(HALLOWEEN_POPUP_KEY, 1);  // offered once
+  panels->PushPanel(*popup);
   Ref<UiController> self(this);
-  // The popup closes itself before either answer runs.
-  popup->RequestMessage(
-      "HALLOWEEN MODE\nis open!\nSpooky new levels are waiting.",
-      [self] {
-        if (self) self->JoinHalloweenMode();
-      },
+  popup->Request(
       [self, pCoin, pLevel, coinClaim, pStar, isSkip, isShowPopupUnlock, isShowWinNow, callback] {
+        if (auto* stack = UiPanelController::Instance()) stack->DeleteLastPopup();
         UiController* hub = self.get();
+        // Asked from home there is no win screen to go on to.
         if (!hub || pLevel == 0) return;
         // The mode's own skin is offered with the skin screens; until then the win screen follows.
         hub->PushWin();
@@ -322,8 +341,11 @@ void UiController::ShowPopupUnlockModeHalloween(int pCoin, int pLevel, int coinC
         hub->ShowWinScreen();
         if ((!isShowPopupUnlock || isShowWinNow) && callback) callback();
         hub->unlockNewSkinIsLater = hub->unlockNewSkinIsCheckIt = false;
+      },
+      [self] {
+        if (auto* stack = UiPanelController::Instance()) stack->ClearPanel();
+        if (self) self->JoinHalloweenMode();
       });
-  panels->PushPanel(*popup);
 }
 
 void UiController::JoinHalloweenMode() {
@@ -334,6 +356,7 @@ void UiController::JoinHalloweenMode() {
   game->ClearGameToJoinOtherMode();
   if (auto* sound = SoundManager::Instance()) sound->Click();
   game->LoadLevel(SLSystem::GetLevelCurrentMode(GameMode::HALLOWEEN), true, false);
+  OfferHalloweenSkin();
 }
 
 INK_REGISTER_COMPONENT(UiController)

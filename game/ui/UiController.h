@@ -10,13 +10,17 @@
 namespace ink {
 
 class RateMessage;
+class TW_UiSelectChapter;
+class TW_UiSelectLevel;
 class UiCollectThreeStars;
 class UiGameplay;
 class UiLose;
+class UiMenu;
 class UiMessage;
 class UiPanel;
 class UiPause;
 class UiWin;
+class UnlockGameModeHalloween;
 namespace ui {
 class ParticleEffect;
 }
@@ -33,16 +37,16 @@ class UiController final : public Singleton<UiController> {
 
   Ref<ui::ParticleEffect> uiParticleExtra;
   Ref<UiGameplay> gameplayUi;
-  // The home screen: the start screen until the home menu exists.
-  Ref<UiPanel> menuUI;
+  Ref<UiMenu> menuUI;
   Ref<UiPause> pauseUi;
   Ref<UiCollectThreeStars> collectThreeStarsUi;
   Ref<UiWin> winUi;
   Ref<UiLose> loseUi;
   Ref<RateMessage> rateUi;
   Ref<UiMessage> unlockAllLevelPopup;
-  // The one-time HALLOWEEN offer: "play now" first, "later" second.
-  Ref<UiMessage> halloweenUnlockUI;
+  Ref<TW_UiSelectChapter> uiSelectChapter;
+  Ref<TW_UiSelectLevel> uiSelectLevelChapter;
+  Ref<UnlockGameModeHalloween> halloweenUnlockUI;
   Ref<UiMessage> unlockNewChapter;
   bool unlockNewSkinIsLater = false;
   bool unlockNewSkinIsCheckIt = false;
@@ -51,7 +55,18 @@ class UiController final : public Singleton<UiController> {
   void ShowPanel(UiPanel& panel, bool active);
   void ShowGameplay();
   void ShowHome();
-  // Leaves play for the start screen: the level cleared, every popup closed, an interstitial (or
+  // The chapter list of the mode its screen was set to.
+  void ShowLevelSelect();
+  // Leaves play (as GoHome does) for the chapter list of `mode`, over the hidden home screen.
+  void LeaveForChapters(GameMode mode);
+  // The shop and the settings screen, from home.
+  void OpenShop();
+  void OpenSettings();
+  // Offers the HALLOWEEN mode's own skin to a player entering the mode.
+  void OfferHalloweenSkin() {}
+  // Kept for the screens that call it on their way out; it shows nothing.
+  void LoadingScreen() {}
+  // Leaves play for the home screen: the level cleared, every popup closed, an interstitial (or
   // the consent prompt) when asked, then home.
   static void GoHome(bool askInterstitial);
   // Shows the win screen LoadWin prepared (without pushing it).
@@ -98,7 +113,7 @@ class UiController final : public Singleton<UiController> {
   void OnDestroy() override;
 
  private:
-  // A level that cannot be played: the start screen, with a message when the player asked for it.
+  // A level that cannot be played: the home screen, with a message when the player asked for it.
   static void OnLevelUnavailable(int level, bool asked);
   bool CanOfferHalloween() const;
   // The three-star offer over the waiting win screen, with its three answers.
