@@ -1,8 +1,10 @@
 #include "game/scenes/HomeScreen.h"
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/scenes/UiKit.h"
+#include "game/ui/AnimationHome.h"
 #include "game/ui/HalloweenButtonSelectLevel.h"
 #include "game/ui/UiCoinPanel.h"
 #include "game/ui/UiMenu.h"
@@ -114,7 +116,12 @@ UiMenu& HomeScreen::Build(RectTransform& canvas) {
 
   UiKit::Place(root, "Shadow", {0, -222}, {300, 44}).gameObject().AddComponent<ui::Image>().SetShape(ui::ImageShape::Ellipse)
       .SetColor(render::INK.WithAlpha(0.15f)).SetRaycastTarget(false);
-  UiKit::Figure(root, "Hero", "character", "idle", {0, -210}, 280);
+  RectTransform& hero = UiKit::Figure(root, "Hero", "character", "idle", {0, -210}, 280);
+  // A wave as home opens, then the idle breathing, again every half minute.
+  auto& greeting = hero.gameObject().AddComponent<AnimationHome>();
+  greeting.uiSpine = hero.GetComponent<SkeletonAnimation>();
+  greeting.anim1 = "wave";
+  greeting.anim2 = "idle";
 
   ui::Button& play = UiKit::Button(root, "PlayButton", "PLAY", {0, -440}, {560, 190}, Palette::Green(),
                                    Palette::DarkGreen(), 96);

@@ -24,6 +24,7 @@ void TW_UiSelectChapter::OnEnable() {
     back->transform().SetLocalRotation(0.0f);
   }
   UiPanel::OnEnable();
+  SetTypeButtons(ui::ButtonTransition::Scale);  // the way out took the presses' response away
   int total = GameConfig::GetTotalLevel(gameMode);
   int stars = 0;
   for (int level = 1; level <= total; ++level) stars += SLSystem::GetStarInLevel(level, gameMode);
@@ -49,7 +50,6 @@ void TW_UiSelectChapter::LoadButtons() {
     if (shown) button->LoadData(static_cast<int>(i) + 1, gameMode);
   }
   if (ui::RectTransform* content = containerLevel.get()) {
-    Tweens::Kill(*content);
     ui::UiTweens::KillPlacement(*content);
     int rows = std::min(chapterAmount, kChapterButtons);
     if (rowHeight > 0.0f) content->SetSize({content->size().x, rowHeight * static_cast<float>(rows) + rowHeight * 0.5f});
@@ -102,11 +102,7 @@ void TW_UiSelectChapter::SnapTo(const ui::RectTransform& target) {
 void TW_UiSelectChapter::Base_BackButtonOnClicked() {
   DisableAllButton();
   if (auto* sound = SoundManager::Instance()) sound->Click();
-  for (const auto& button : listChapterButtons) {
-    if (TW_UiChapterButton* b = button.get()) {
-      if (auto* press = b->GetComponent<ui::Button>()) press->SetTransition(ui::ButtonTransition::None);
-    }
-  }
+  SetTypeButtons(ui::ButtonTransition::None);
   auto leave = [] {
     if (auto* hub = UiController::Instance()) hub->LoadingScreen();
     if (auto* panels = UiPanelController::Instance()) panels->BackPanel();
