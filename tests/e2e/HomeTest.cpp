@@ -12,6 +12,20 @@ namespace {
 using Panels = std::vector<std::string>;
 constexpr auto Near = test::GameRun::Near;
 
+// A second launch opens on home, whose play button plays the reached NORMAL level.
+TEST(HomeTest, ASecondLaunchShowsHomeAndPlayPlaysTheReachedLevel) {
+  test::GameRun run;
+  run.ReachLevel(7);
+  run.Play("scripts/home_play.json", {"--ads", "nofill"});
+  ASSERT_FALSE(run.report().is_discarded());
+  EXPECT_TRUE(run.report()["errors"].empty()) << run.report()["errors"].dump();
+  EXPECT_TRUE(run.Logged("Level_1_007"));
+  EXPECT_EQ(run.Count("Level_1_007"), 1);
+  EXPECT_EQ(run.report()["panels"], nlohmann::json(Panels{"UiMenu", "UiGameplay"}));
+  EXPECT_TRUE(Near(run.Shot("home.png").GetPixel(200, 700), 64, 192, 87)) << "home's play button";
+  EXPECT_TRUE(Near(run.Shot("play.png").GetPixel(270, 450), 247, 241, 227)) << "the level's paper";
+}
+
 // A returning player at NORMAL level 25 with stars in the first chapters: home, the chapter list,
 // a locked chapter's message, the first chapter's levels, and a replay of its first level.
 TEST(HomeTest, AReturningPlayerGoesFromHomeThroughTheChaptersToReplayAPassedLevel) {
