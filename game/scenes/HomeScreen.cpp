@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/scenes/UiKit.h"
 #include "game/ui/AnimationHome.h"
+#include "game/ui/ChangeAnimSpinRuntime.h"
 #include "game/ui/HalloweenButtonSelectLevel.h"
 #include "game/ui/UiCoinPanel.h"
 #include "game/ui/UiMenu.h"
@@ -117,7 +118,10 @@ UiMenu& HomeScreen::Build(RectTransform& canvas) {
   UiKit::Place(root, "Shadow", {0, -222}, {300, 44}).gameObject().AddComponent<ui::Image>().SetShape(ui::ImageShape::Ellipse)
       .SetColor(render::INK.WithAlpha(0.15f)).SetRaycastTarget(false);
   RectTransform& hero = UiKit::Figure(root, "Hero", "character", "idle", {0, -210}, 280);
-  // A wave as home opens, then the idle breathing, again every half minute.
+  // The player's skin, a wave as home opens, then the idle breathing, again every half minute.
+  auto& dress = hero.gameObject().AddComponent<ChangeAnimSpinRuntime>();
+  dress.mainPreviewAnim = hero.GetComponent<SkeletonAnimation>();
+  dress.mainAnim = "idle";
   auto& greeting = hero.gameObject().AddComponent<AnimationHome>();
   greeting.uiSpine = hero.GetComponent<SkeletonAnimation>();
   greeting.anim1 = "wave";

@@ -9,6 +9,9 @@
 #include "game/ui/UiMessage.h"
 #include "game/ui/UiPanelController.h"
 #include "game/ui/UiSliderMenu.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/anim/Skin.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "game/common/ThemeHandleEventManager.h"
@@ -157,6 +160,20 @@ TEST_F(LaterLaunchTest, ALaterLaunchShowsHomeWithEveryPartPoppedInAndThePulsesGo
   EXPECT_NEAR(home().starSliderRect->anchoredPosition().x, 0.0f, 1e-3f) << "slid in";
   EXPECT_EQ(home().levelSlider->textDisplay->text(), "300/300") << "the reached level, cut at the last one";
   EXPECT_TRUE(Tweening(home().playBtnRect)) << "the play button beats";
+}
+
+TEST_F(LaterLaunchTest, TheHeroWearsTheCurrentSkinEachTimeHomeShows) {
+  SLSystem::SetSkin("cap");
+  UiController::GoHome(false);
+  Step();
+  SkeletonAnimation* hero = nullptr;
+  for (auto* figure : home().GetComponentsInChildren<SkeletonAnimation>()) {
+    if (figure->gameObject().name() == "Hero") hero = figure;
+  }
+  ASSERT_TRUE(hero && hero->skeleton());
+  const Skin* skin = hero->skeleton()->skin();
+  ASSERT_TRUE(skin);
+  EXPECT_EQ(skin->name(), "cap");
 }
 
 TEST_F(LaterLaunchTest, LeavingHomeDuringTheEntranceStopsThePulsesFromStarting) {
