@@ -36,7 +36,7 @@ FuzzGame::FuzzGame() {
   EngineContext::Start(options);
   SLSystem::LoadData();
   scene_ = &SceneManager::CreateScene("Game");
-  GameSceneLayout::Build(*scene_, {});
+  GameSceneLayout::Build(*scene_, {{}, false, true});
   game_ = scene_->FindObjectOfType<GameManager>();
   game_->startAtReachedLevel = false;
   drawer_ = scene_->FindObjectOfType<Drawer>();

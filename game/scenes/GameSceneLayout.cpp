@@ -25,13 +25,15 @@
 #include "game/progress/SkinController.h"
 #include "game/presentation/FPSCounter_KV.h"
 #include "game/presentation/ResolutionMatch.h"
+#include "game/progress/ShareResources.h"
+#include "game/scenes/ChapterScreens.h"
 #include "game/scenes/ConsentScreens.h"
 #include "game/scenes/GameplayScreen.h"
+#include "game/scenes/HomeScreen.h"
 #include "game/scenes/MessageScreens.h"
 #include "game/scenes/PopupScreens.h"
 #include "game/scenes/SettingsScreen.h"
 #include "game/scenes/ShopScreen.h"
-#include "game/scenes/StartScreen.h"
 #include "game/scenes/ThemeKit.h"
 #include "game/scenes/UiKit.h"
 #include "game/scenes/WinScreen.h"
@@ -49,9 +51,12 @@
 #include "game/ui/UiMessage.h"
 #include "game/ui/UiPanelController.h"
 #include "game/ui/UiPause.h"
+#include "game/ui/TW_UiSelectChapter.h"
+#include "game/ui/TW_UiSelectLevel.h"
+#include "game/ui/UiMenu.h"
 #include "game/ui/UiSettings.h"
 #include "game/ui/UiShop.h"
-#include "game/ui/UiStart.h"
+#include "game/ui/UnlockGameModeHalloween.h"
 #include "game/ui/UiWin.h"
 #include "game/ui/UnlockConditionSkin.h"
 
@@ -149,17 +154,20 @@ HandTutorial& BuildHand(Scene& scene) {
   return hand;
 }
 
-void BuildScreens(Scene& scene) {
+void BuildScreens(Scene& scene, bool playAtOnce) {
   ui::Canvas& canvas = ui::Canvas::Create(scene, "Canvas");
   RectTransform& root = canvas.rectTransform();
-  UiStart& start = StartScreen::Build(root);
+  UiMenu& home = HomeScreen::Build(root);
   UiGameplay& hud = GameplayScreen::Build(root);
 
   auto& panels = scene.CreateGameObject("UiPanelController").AddComponent<UiPanelController>();
-  panels.homePanel = &start;
+  panels.homePanel = &home;
   auto& hub = scene.CreateGameObject("UiController").AddComponent<UiController>();
   hub.gameplayUi = &hud;
-  hub.menuUI = &start;
+  hub.menuUI = &home;
+  TW_UiSelectLevel& levels = ChapterScreens::BuildLevels(root);
+  hub.uiSelectLevelChapter = &levels;
+  hub.uiSelectChapter = &ChapterScreens::BuildChapters(root, levels);
   hub.winUi = &WinScreen::Build(root);
   hub.collectThreeStarsUi = &PopupScreens::BuildOffer(root);
   hub.loseUi = &PopupScreens::BuildLose(root);
@@ -171,16 +179,20 @@ void BuildScreens(Scene& scene) {
   hub.rateUi = &MessageScreens::BuildRate(root);
   hub.unlockAllLevelPopup = &MessageScreens::BuildMessage(root, "UnlockAllLevelPopup", "OK");
   hub.unlockNewChapter = &MessageScreens::BuildMessage(root, "UnlockNewChapter", "PLAY NOW", "LATER");
-  hub.halloweenUnlockUI = &MessageScreens::BuildMessage(root, "UnlockGameModeHalloween", "PLAY NOW", "LATER");
+  hub.halloweenUnlockUI = &MessageScreens::BuildHalloweenOffer(root);
 
   ConsentScreens::Build(scene, root);
   MessageScreens::BuildPool(root);
   BuildEffects(root, hub);
   ThemeKit::Dress(root);
 
-  // Until the home screen exists, play starts on the play screen, over the start screen.
-  hud.gameObject().SetActive(true);
-  panels.PushPanel(hud);
+  if (playAtOnce) {
+    hud.gameObject().SetActive(true);
+    panels.PushPanel(hud);
+  } else {
+    // Home opens the game; on the first run it goes straight into level 1.
+    home.gameObject().SetActive(true);
+  }
 }
 
 }  // namespace
@@ -202,7 +214,8 @@ void GameSceneLayout::Build(Scene& scene, const SceneOptions& options) {
   pools.circleGAPPrefab = Prefab("Templates/CircleGap");
   scene.CreateGameObject("SkinController").AddComponent<SkinController>();
   scene.CreateGameObject("EffectManager").AddComponent<EffectManager>().khoiEffect = Prefab("Templates/Smoke");
-  BuildScreens(scene);
+  scene.CreateGameObject("ShareResources").AddComponent<ShareResources>();
+  BuildScreens(scene, options.playAtOnce || !options.levelFile.empty());
   if (options.showFps) scene.CreateGameObject("FPS").AddComponent<FPSCounter_KV>();
 
   if (!options.levelFile.empty()) {
@@ -211,6 +224,7 @@ void GameSceneLayout::Build(Scene& scene, const SceneOptions& options) {
     // sound, warn or build bodies beside the copy in play.
     game.levelEditor = true;
     game.levelEditorFile = options.levelFile;
+    game.startAtReachedLevel = true;
     LoadError error;
     if (!PrefabLoader::InstantiateFile(options.levelFile, scene, {nullptr, false}, error)) {
       Log::Error("{}", error.ToString());

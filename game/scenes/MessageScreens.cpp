@@ -5,6 +5,7 @@
 #include "game/ui/MessagePool.h"
 #include "game/ui/RateMessage.h"
 #include "game/ui/UiMessage.h"
+#include "game/ui/UnlockGameModeHalloween.h"
 
 namespace ink {
 
@@ -73,6 +74,22 @@ RateMessage& MessageScreens::BuildRate(RectTransform& parent) {
   UiKit::OnClick(UiKit::Button(card, "RateButton", "RATE NOW", {200, -240}, {360, 150}, Palette::Green(),
                                Palette::DarkGreen(), 56),
                  *popup, &RateMessage::RateNow);
+  return *popup;
+}
+
+UnlockGameModeHalloween& MessageScreens::BuildHalloweenOffer(RectTransform& parent) {
+  UnlockGameModeHalloween* popup = nullptr;
+  RectTransform& card = Frame(parent, "UnlockGameModeHalloween", popup, {900, 760});
+  RectTransform& ribbon = UiKit::Place(card, "Title", {0, 380}, {640, 140});
+  UiKit::Card(ribbon, "Card", {0, 0}, {640, 140}, Palette::Orange(), 70);
+  UiKit::Label(ribbon, "Text", "NEW MODE!", 76, {0, 4});
+  Body(*popup, card, -20);
+  UiKit::OnClick(UiKit::Button(card, "PlayNowButton", "PLAY NOW", {-200, -270}, {360, 150}, Palette::Green(),
+                               Palette::DarkGreen(), 54),
+                 *popup, &UnlockGameModeHalloween::PlayNowOnClicked);
+  UiKit::OnClick(UiKit::Button(card, "LaterButton", "LATER", {200, -270}, {360, 150}, Palette::Grey(),
+                               Palette::DeepBlue(), 54),
+                 *popup, &UnlockGameModeHalloween::LaterOnClicked);
   return *popup;
 }
 

@@ -51,8 +51,9 @@ class GameManager final : public Singleton<GameManager> {
   bool isScreenShot = false;
   bool isFinishWin = false;
   bool isFinishGame = false;
-  // Until the home screen exists, start-up goes straight into the reached level.
-  bool startAtReachedLevel = true;
+  // Whether start-up goes straight into the reached level (designers' mode: the placed level).
+  // Otherwise the home screen decides what the player sees first.
+  bool startAtReachedLevel = false;
 
   // Raised after the current skin changed; character views re-dress.
   static inline Event<> eventChanged;

@@ -20,13 +20,16 @@
 #include "game/ui/RateMessage.h"
 #include "game/ui/UiCollectThreeStars.h"
 #include "game/ui/UiGameplay.h"
+#include "game/ui/TW_UiSelectChapter.h"
 #include "game/ui/UiLose.h"
+#include "game/ui/UiMenu.h"
 #include "game/ui/UiMessage.h"
 #include "game/ui/UiPanelController.h"
 #include "game/ui/UiSettings.h"
 #include "game/ui/UiShop.h"
 #include "game/ui/UiWin.h"
 #include "game/ui/UnlockConditionSkin.h"
+#include "game/ui/UnlockGameModeHalloween.h"
 
 namespace ink {
 
@@ -117,7 +120,18 @@ void UiController::ShowGameplay() {
 }
 
 void UiController::ShowHome() {
-  if (UiPanel* home = menuUI.get()) ShowPanel(*home, true);
+  if (UiMenu* home = menuUI.get()) ShowPanel(*home, true);
+}
+
+void UiController::ShowLevelSelect() {
+  if (TW_UiSelectChapter* chapters = uiSelectChapter.get()) ShowPanel(*chapters, true);
+}
+
+void UiController::LeaveForChapters(GameMode mode) {
+  GoHome(false);
+  if (UiMenu* home = menuUI.get()) home->gameObject().SetActive(false);
+  if (TW_UiSelectChapter* chapters = uiSelectChapter.get()) chapters->SetupGameMode(mode);
+  ShowLevelSelect();
 }
 
 void UiController::GoHome(bool askInterstitial) {
@@ -365,19 +379,16 @@ void UiController::SkipLevel() {
 void UiController::ShowPopupUnlockModeHalloween(int pCoin, int pLevel, int coinClaim, int pStar, bool isSkip,
                                                 bool isShowPopupUnlock, bool isShowWinNow,
                                                 std::function<void()> callback) {
-  UiMessage* popup = halloweenUnlockUI.get();
+  UnlockGameModeHalloween* popup = halloweenUnlockUI.get();
   auto* panels = UiPanelController::Instance();
   if (!popup || !panels) return;
-  PlayerPrefs::SetInt(HALLOWEEN_POPUP_KEY, 1);  // offered once
+  panels->PushPanel(*popup);
   Ref<UiController> self(this);
-  // The popup closes itself before either answer runs.
-  popup->RequestMessage(
-      "HALLOWEEN MODE\nis open!\nSpooky new levels are waiting.",
-      [self] {
-        if (self) self->JoinHalloweenMode();
-      },
+  popup->Request(
       [self, pCoin, pLevel, coinClaim, pStar, isSkip, isShowPopupUnlock, isShowWinNow, callback] {
+        if (auto* stack = UiPanelController::Instance()) stack->DeleteLastPopup();
         UiController* hub = self.get();
+        // Asked from home there is no win screen to go on to.
         if (!hub || pLevel == 0) return;
         hub->PushWin();
         if (UiWin* win = hub->winUi.get()) win->LoadWin(pCoin, pLevel, coinClaim, pStar, isSkip);
@@ -386,8 +397,11 @@ void UiController::ShowPopupUnlockModeHalloween(int pCoin, int pLevel, int coinC
         hub->unlockNewSkinIsLater = hub->unlockNewSkinIsCheckIt = false;
         // The mode's own skin is offered over the win screen, which either answer leaves showing.
         hub->OfferHalloweenSkin();
+      },
+      [self] {
+        if (auto* stack = UiPanelController::Instance()) stack->ClearPanel();
+        if (self) self->JoinHalloweenMode();
       });
-  panels->PushPanel(*popup);
 }
 
 void UiController::JoinHalloweenMode() {

@@ -11,9 +11,12 @@ namespace ink {
 
 class MessageUseSkinUi;
 class RateMessage;
+class TW_UiSelectChapter;
+class TW_UiSelectLevel;
 class UiCollectThreeStars;
 class UiGameplay;
 class UiLose;
+class UiMenu;
 class UiMessage;
 class UiPanel;
 class UiPause;
@@ -21,6 +24,7 @@ class UiSettings;
 class UiShop;
 class UiWin;
 class UnlockConditionSkin;
+class UnlockGameModeHalloween;
 namespace ui {
 class ParticleEffect;
 }
@@ -40,8 +44,7 @@ class UiController final : public Singleton<UiController> {
 
   Ref<ui::ParticleEffect> uiParticleExtra;
   Ref<UiGameplay> gameplayUi;
-  // The home screen: the start screen until the home menu exists.
-  Ref<UiPanel> menuUI;
+  Ref<UiMenu> menuUI;
   Ref<UiSettings> settingsUi;
   Ref<UiPause> pauseUi;
   Ref<UiCollectThreeStars> collectThreeStarsUi;
@@ -52,8 +55,9 @@ class UiController final : public Singleton<UiController> {
   Ref<UnlockConditionSkin> unlockConditionUi;
   Ref<MessageUseSkinUi> useSkinUi;
   Ref<UiMessage> unlockAllLevelPopup;
-  // The one-time HALLOWEEN offer: "play now" first, "later" second.
-  Ref<UiMessage> halloweenUnlockUI;
+  Ref<TW_UiSelectChapter> uiSelectChapter;
+  Ref<TW_UiSelectLevel> uiSelectLevelChapter;
+  Ref<UnlockGameModeHalloween> halloweenUnlockUI;
   Ref<UiMessage> unlockNewChapter;
   bool unlockNewSkinIsLater = false;
   bool unlockNewSkinIsCheckIt = false;
@@ -62,7 +66,13 @@ class UiController final : public Singleton<UiController> {
   void ShowPanel(UiPanel& panel, bool active);
   void ShowGameplay();
   void ShowHome();
-  // Leaves play for the start screen: the level cleared, every popup closed, an interstitial (or
+  // The chapter list of the mode its screen was set to.
+  void ShowLevelSelect();
+  // Leaves play (as GoHome does) for the chapter list of `mode`, over the hidden home screen.
+  void LeaveForChapters(GameMode mode);
+  // Kept for the screens that call it on their way out; it shows nothing.
+  void LoadingScreen() {}
+  // Leaves play for the home screen: the level cleared, every popup closed, an interstitial (or
   // the consent prompt) when asked, then home.
   static void GoHome(bool askInterstitial);
   // Shows the win screen LoadWin prepared (without pushing it).
@@ -119,7 +129,7 @@ class UiController final : public Singleton<UiController> {
   void OnDestroy() override;
 
  private:
-  // A level that cannot be played: the start screen, with a message when the player asked for it.
+  // A level that cannot be played: the home screen, with a message when the player asked for it.
   static void OnLevelUnavailable(int level, bool asked);
   bool CanOfferHalloween() const;
   // The three-star offer over the waiting win screen, with its three answers.

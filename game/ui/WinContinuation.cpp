@@ -39,8 +39,7 @@ bool WinContinuation::CheckUnlockAllLevel() {
     auto* hub = UiController::Instance();
     if (!g || !hub) return;
     if (mode == GameMode::NORMAL) {
-      // Until the chapter list exists, the player lands on the start screen.
-      UiController::GoHome(false);
+      hub->LeaveForChapters(GameMode::NORMAL);
     } else {
       g->gameMode = GameMode::NORMAL;
       hub->PlayReachedLevel(GameMode::NORMAL, true);

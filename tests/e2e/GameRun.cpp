@@ -16,6 +16,7 @@ void GameRun::ReachLevel(int level) {
   ASSERT_EQ(install.exitCode, 0) << install.output;
   PlayerPrefs::Open(dataDir());
   PlayerPrefs::SetInt("LEVEL", level);
+  PlayerPrefs::SetInt("F", 1);  // a player who has been this far has launched the game before
   PlayerPrefs::Close();
 }
 
@@ -34,6 +35,17 @@ void GameRun::SetPref(const std::string& key, const std::string& value) {
 void GameRun::SetAds(const std::string& json) {
   std::filesystem::create_directories(dataDir());
   std::ofstream(dataDir() / "ads.json") << json;
+}
+
+void GameRun::SetRemote(const std::string& json) {
+  std::filesystem::create_directories(dataDir());
+  std::ofstream(dataDir() / "remote_config.json") << json;
+}
+
+void GameRun::SetPrefs(const std::vector<std::pair<std::string, int>>& values) {
+  PlayerPrefs::Open(dataDir());
+  for (const auto& [key, value] : values) PlayerPrefs::SetInt(key, value);
+  PlayerPrefs::Close();
 }
 
 void GameRun::Play(const std::string& script, const std::vector<std::string>& options) {

@@ -15,13 +15,17 @@ namespace ink::test {
 class GameRun {
  public:
   // The data folder of a player who has reached `level` of the normal mode: a fresh install,
-  // then the level saved as reached.
+  // then the level saved as reached. The game opens on home for such a player.
   void ReachLevel(int level);
   // Saves a key in the data folder of an installed game (after ReachLevel).
   void SetPref(const std::string& key, int value);
   void SetPref(const std::string& key, const std::string& value);
   // Overrides the shipped ad settings with `json` for the run.
   void SetAds(const std::string& json);
+  // Overrides remote configuration values with `json` (a flat object) for the run.
+  void SetRemote(const std::string& json);
+  // Saves whole-number values under the keys given, over what the data folder holds.
+  void SetPrefs(const std::vector<std::pair<std::string, int>>& values);
   // Runs the game headless over the data folder with the options given, writing the report.
   void Run(const std::vector<std::string>& options);
   // Plays `script` (a path under tests/e2e) with the further options given, to its end.

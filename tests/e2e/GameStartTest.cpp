@@ -22,7 +22,7 @@ TEST(GameStartTest, AFreshInstallLoadsLevelOneThroughTheLoadingScene) {
   EXPECT_EQ(prefs["pLevelMode_1"], 1);
   for (const char* key : {"SOUND", "MUSIC", "VIBRATION"}) EXPECT_EQ(prefs[key], 1) << key;
   EXPECT_TRUE(prefs.contains("FIRSTDAY"));
-  EXPECT_EQ(report["panels"], nlohmann::json::array({"UiStart", "UiGameplay"}));
+  EXPECT_EQ(report["panels"], nlohmann::json::array({"UiMenu", "UiGameplay"}));
   EXPECT_TRUE(run.Logged("Level_1_001"));
 }
 

@@ -34,8 +34,8 @@ TEST_P(LevelsTest, TheKeptLineWinsTheLevel) {
   std::vector<std::string> options = {"--ads", "nofill"};
   if (c.halloweenFile) {
     options.insert(options.end(), {"--level", (test::SourceDir() / c.halloweenFile).string()});
-  } else {
-    run.ReachLevel(c.level);
+  } else if (c.level > 1) {
+    run.ReachLevel(c.level);  // a fresh install goes straight into level 1
   }
   run.Play(std::string("levels/") + c.script, options);
   ASSERT_FALSE(run.report().is_discarded());

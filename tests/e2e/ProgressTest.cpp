@@ -19,7 +19,7 @@ namespace {
 
 using Panels = std::vector<std::string>;
 
-TEST(ProgressTest, NextAfterTheLastShippedLevelLandsOnTheStartScreenAndSoDoesTheNextLaunch) {
+TEST(ProgressTest, NextAfterTheLastShippedLevelLandsHomeAndSoDoesTheNextLaunch) {
   // Level 10 is the last level with a file: winning it and pressing next asks for level 11.
   test::GameRun run;
   run.ReachLevel(10);
@@ -32,19 +32,19 @@ TEST(ProgressTest, NextAfterTheLastShippedLevelLandsOnTheStartScreenAndSoDoesThe
   EXPECT_EQ(run.prefs()["LEVEL"], 11) << "the win counts";
   EXPECT_EQ(run.prefs()["LEVEL_STAR_10"], 3);
   EXPECT_EQ(run.prefs()["COIN"], 30);
-  EXPECT_EQ(run.report()["panels"], nlohmann::json(Panels{"UiStart"}));
+  EXPECT_EQ(run.report()["panels"], nlohmann::json(Panels{"UiMenu"}));
   constexpr auto Near = test::GameRun::Near;
   Image message = run.Shot("message.png");
   EXPECT_TRUE(Near(message.GetPixel(270, 340), 255, 249, 219)) << "the message card";
   EXPECT_TRUE(Near(message.GetPixel(200, 585), 64, 192, 87)) << "its OK button";
   Image home = run.Shot("home.png");
-  EXPECT_TRUE(Near(home.GetPixel(40, 400), 247, 241, 227)) << "the start screen's paper";
-  EXPECT_TRUE(Near(home.GetPixel(200, 790), 64, 192, 87)) << "its play button";
+  EXPECT_TRUE(Near(home.GetPixel(40, 400), 247, 241, 227)) << "home's paper";
+  EXPECT_TRUE(Near(home.GetPixel(200, 700), 64, 192, 87)) << "its play button";
 
   run.Run({"--frames", "300"});  // the next launch, on the same data
   ASSERT_FALSE(run.report().is_discarded());
   EXPECT_TRUE(run.report()["errors"].empty()) << run.report()["errors"].dump();
-  EXPECT_EQ(run.report()["panels"], nlohmann::json(Panels{"UiStart"})) << "no empty field under a play screen";
+  EXPECT_EQ(run.report()["panels"], nlohmann::json(Panels{"UiMenu"})) << "no empty field under a play screen";
   EXPECT_FALSE(run.Logged("Level_1_011"));
   EXPECT_EQ(run.prefs()["LEVEL"], 11);
 }

@@ -31,7 +31,7 @@ TEST(ScreensTest, WinningLevelOneWithThreeStarsShowsTheWinScreenAndNextGoesOn) {
   EXPECT_EQ(prefs["LEVEL"], 2);
   EXPECT_TRUE(run.Logged("Star_001_3"));
   EXPECT_TRUE(run.Logged("Level_1_002")) << "next asks for level 2";
-  EXPECT_EQ(run.report()["panels"], nlohmann::json(Panels{"UiStart", "UiGameplay"})) << "the win screen has gone";
+  EXPECT_EQ(run.report()["panels"], nlohmann::json(Panels{"UiMenu", "UiGameplay"})) << "the win screen has gone";
   Image win = run.Shot("win.png");
   EXPECT_TRUE(Near(win.GetPixel(140, 145), 253, 126, 20)) << "the level ribbon";
   EXPECT_TRUE(Near(win.GetPixel(200, 745), 253, 126, 20)) << "the next button";
@@ -78,7 +78,7 @@ TEST(ScreensTest, PauseFreezesTheClockUntilResumed) {
   EXPECT_FALSE(run.Logged("Star_001_3"));
   EXPECT_EQ(run.prefs()["COIN"], 0);
   EXPECT_EQ(run.prefs()["LEVEL"], 1);
-  EXPECT_EQ(run.report()["panels"], nlohmann::json(Panels{"UiStart", "UiGameplay"}));
+  EXPECT_EQ(run.report()["panels"], nlohmann::json(Panels{"UiMenu", "UiGameplay"}));
   Image pause = run.Shot("pause.png");
   EXPECT_TRUE(Near(pause.GetPixel(160, 520), 64, 192, 87)) << "the resume button has slid in";
 }
@@ -94,19 +94,19 @@ TEST(ScreensTest, SkippingALevelThroughARewardedAdClaimsFive) {
   EXPECT_EQ(prefs["LEVEL"], 2);
   EXPECT_TRUE(run.Logged("Ads_reward"));
   EXPECT_TRUE(run.Logged("Level_Skip_1_001"));
-  EXPECT_EQ(run.report()["panels"], nlohmann::json(Panels{"UiStart", "UiGameplay", "UiWin"}));
+  EXPECT_EQ(run.report()["panels"], nlohmann::json(Panels{"UiMenu", "UiGameplay", "UiWin"}));
   EXPECT_TRUE(Near(run.Shot("skip.png").GetPixel(140, 145), 253, 126, 20)) << "the win screen";
 }
 
-TEST(ScreensTest, HomeLandsOnTheStartScreenWhosePlayButtonLoadsTheReachedLevel) {
+TEST(ScreensTest, HomeFromPauseShowsTheHomeScreenWhosePlayButtonLoadsTheReachedLevel) {
   ScriptRun run("home_and_play.json");
   ASSERT_FALSE(run.report().is_discarded());
   EXPECT_TRUE(run.report()["errors"].empty()) << run.report()["errors"].dump();
-  EXPECT_EQ(run.report()["panels"], nlohmann::json(Panels{"UiStart", "UiGameplay"}));
+  EXPECT_EQ(run.report()["panels"], nlohmann::json(Panels{"UiMenu", "UiGameplay"}));
   EXPECT_EQ(run.Count("Level_1_001"), 2) << "at start and from the play button";
   Image home = run.Shot("home.png");
-  EXPECT_TRUE(Near(home.GetPixel(40, 400), 247, 241, 227)) << "the start screen's paper";
-  EXPECT_TRUE(Near(home.GetPixel(200, 790), 64, 192, 87)) << "its play button";
+  EXPECT_TRUE(Near(home.GetPixel(40, 400), 247, 241, 227)) << "home's paper";
+  EXPECT_TRUE(Near(home.GetPixel(200, 700), 64, 192, 87)) << "its play button";
 }
 
 }  // namespace

@@ -53,6 +53,9 @@ TEST(SkinsTest, AWinThatReachesASkinsLevelAnnouncesItBeforeTheWinScreen) {
   auto drag = std::find_if(actions.begin(), actions.end(), [](const auto& a) { return a["action"] == "drag"; });
   ASSERT_NE(drag, actions.end());
   actions.erase(drag + 1, actions.end());
+  // A returning player opens on home; PLAY plays the reached level.
+  actions.insert(drag, nlohmann::json::parse(R"({"action": "press", "name": "PlayButton"})"));
+  actions.insert(actions.begin() + 2, nlohmann::json::parse(R"({"action": "wait", "seconds": 1})"));
   for (const char* step : {R"({"action": "wait", "seconds": 9})", R"({"action": "screenshot", "file": "announce.png"})",
                            R"({"action": "press", "name": "UnlockSkinLaterButton"})",
                            R"({"action": "wait", "seconds": 2})", R"({"action": "screenshot", "file": "win.png"})",

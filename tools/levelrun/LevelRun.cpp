@@ -84,8 +84,12 @@ LevelRun::LevelRun(Target target, uint64_t seed, bool draw) : target_(std::move(
     Renderer::SetCurrent(renderer_.get());
   }
   Scene& scene = SceneManager::CreateScene("Game");
-  GameSceneLayout::Build(scene, {target_.file, false});
-  if (GameManager* g = game()) g->gameMode = target_.mode;
+  GameSceneLayout::Build(scene, {target_.file, false, true});
+  if (GameManager* g = game()) {
+    g->gameMode = target_.mode;
+    g->startAtReachedLevel = true;
+    g->isScreenShot = target_.byAsset;
+  }
   // The level loads over the first frames.
   for (int i = 0; i < 10 && !loaded(); ++i) Frame();
 }

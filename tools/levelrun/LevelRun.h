@@ -24,6 +24,7 @@ class LevelRun {
     int level = 1;
     GameMode mode = GameMode::NORMAL;
     std::filesystem::path file;  // a level file instead of a numbered level
+    bool byAsset = false;        // the number names the asset, past the level-order table
     // The level's resource path, or the file.
     std::string name() const;
   };

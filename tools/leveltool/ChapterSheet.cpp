@@ -13,6 +13,7 @@
 #include "game/session/GameConfig.h"
 #include "game/session/LevelPaths.h"
 #include "tools/levelrun/KeptScript.h"
+#include "tools/levelrun/LevelPreview.h"
 #include "tools/levelrun/LevelRun.h"
 
 namespace ink {
@@ -49,20 +50,10 @@ void ShowLine(const std::vector<Vector2>& points) {
   line.SetPositions(at);
 }
 
-// `tile` shrunk by kShrink into `sheet` at (left, top), each pixel the mean of its block.
+// `tile` into `sheet` at (left, top).
 void Place(Image& sheet, const Image& tile, int left, int top) {
-  for (int y = 0; y < tile.height() / kShrink; ++y) {
-    for (int x = 0; x < tile.width() / kShrink; ++x) {
-      float sum[4] = {0, 0, 0, 0};
-      for (int by = 0; by < kShrink; ++by) {
-        for (int bx = 0; bx < kShrink; ++bx) {
-          const uint8_t* p = tile.bytes().data() + (static_cast<size_t>(y * kShrink + by) * tile.width() + x * kShrink + bx) * 4;
-          for (int k = 0; k < 4; ++k) sum[k] += p[k];
-        }
-      }
-      float n = kShrink * kShrink * 255.0f;
-      SetPixel(sheet, left + x, top + y, {sum[0] / n, sum[1] / n, sum[2] / n, 1.0f});
-    }
+  for (int y = 0; y < tile.height(); ++y) {
+    for (int x = 0; x < tile.width(); ++x) SetPixel(sheet, left + x, top + y, tile.GetPixel(x, y));
   }
 }
 
@@ -83,13 +74,12 @@ bool ChapterSheet::Write(GameMode mode, int chapter, const std::filesystem::path
     LevelRun::Target target{level, mode, {}};
     Image frame;
     if (Resources::Exists(LevelPaths::Level(level, mode))) {
-      LevelRun run(target, 1, true);
       std::string why, missing;
       auto kept = KeptScript::Read(KeptScript::For(target), missing);
-      if (run.loaded()) {
+      frame = LevelPreview::Frame(target, why, [&] {
         if (kept) ShowLine(kept->points);
-        frame = run.Capture(0.1f, why);
-      }
+      });
+      if (!frame.empty()) frame = LevelPreview::Shrink(frame, kShrink);
       if (frame.empty()) {
         notes += fmt::format("{}: not drawn{}\n", target.name(), why.empty() ? "" : ": " + why);
       } else if (!kept) {
@@ -99,8 +89,8 @@ bool ChapterSheet::Write(GameMode mode, int chapter, const std::filesystem::path
       notes += fmt::format("{}: no such level\n", target.name());
     }
     if (sheet.empty() && !frame.empty()) {
-      tileW = frame.width() / kShrink;
-      tileH = frame.height() / kShrink;
+      tileW = frame.width();
+      tileH = frame.height();
       int rows = (perChapter + kColumns - 1) / kColumns;
       sheet = Image(kColumns * tileW + (kColumns + 1) * kGap, rows * tileH + (rows + 1) * kGap, kBackground);
       // Tiles of levels before the first drawn one stay grey.

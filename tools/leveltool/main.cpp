@@ -8,6 +8,8 @@
 //                                              search for the least-ink line that wins on seeds
 //                                              S..S+N-1; --write keeps it as the level's script
 //   leveltool sheet MODE CHAPTER OUT.png       a chapter's ten levels with their kept lines
+//   leveltool previews FOLDER                  the small pictures the chapter and level lists
+//                                              show, for every level file whose content has none
 //   leveltool simulate LEVEL "x,y x,y ..." [--seeds N]
 //                                              play the level with that line (world units),
 //                                              once per seed 1..N (default 1)
@@ -48,6 +50,7 @@
 #include "tools/leveltool/ProgressBar.h"
 #include "tools/leveltool/TrialPool.h"
 #include "tools/levelrun/KeptScript.h"
+#include "tools/levelrun/LevelPreview.h"
 #include "tools/levelrun/LevelRun.h"
 
 namespace {
@@ -70,7 +73,7 @@ constexpr int kDefaultSeeds = 3;  // verify and solve: a line must win whatever 
 constexpr float kMaxCoordinate = 100.0f;
 constexpr float kClockSeconds = static_cast<float>(ink::UiGameplay::kClockSeconds);
 
-const char* const kCommands[] = {"verify", "simulate", "preview", "solve", "sheet"};
+const char* const kCommands[] = {"verify", "simulate", "preview", "solve", "sheet", "previews"};
 
 // What the command line asked for.
 struct Request {
@@ -147,6 +150,7 @@ std::string UsageText() {
       "       leveltool preview LEVEL OUT.png [\"x,y x,y ...\"] [--at SECONDS]\n"
       "       leveltool solve LEVEL [--seeds N] [--seed S] [--budget N] [--sweep N] [--write]\n"
       "       leveltool sheet MODE CHAPTER OUT.png\n"
+      "       leveltool previews FOLDER\n"
       "LEVEL: a NORMAL level number (1 to {}), h<number> for HALLOWEEN (h1 to h{}), or a level file\n"
       "MODE CHAPTER: normal 1 to {}, or halloween 1 to {}; the sheet shows the chapter's ten levels\n"
       "x,y: a point of the line in world units, each from -{} to {}\n"
@@ -448,6 +452,14 @@ int Run(const std::string& command, const Request& r) {
     return Verify(targets, r);
   }
   if (command == "sheet") return Sheet(ops);
+  if (command == "previews") {
+    if (ops.size() != 1) return Refuse("previews takes one FOLDER (see --help)");
+    LevelRun::PrepareProcess();
+    std::string notes;
+    bool ok = ink::LevelPreview::WriteAll(ops[0], notes);
+    std::fputs(notes.c_str(), ok ? stdout : stderr);
+    return ok ? 0 : 1;
+  }
   if (command == "solve") {
     if (ops.size() != 1) return Refuse("solve takes one LEVEL (see --help)");
     auto target = ParseTarget(ops[0], error);

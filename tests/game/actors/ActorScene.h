@@ -69,7 +69,7 @@ class ActorScene : public GameFixture {
     ClipLibrary::Shared().LoadFolder(AssetPaths::Resolve("sounds"));
     Screen::SetSize(540, 960);
     scene().CreateGameObject("Services").AddComponent<FireBaseManager>();
-    GameSceneLayout::Build(scene(), {});
+    GameSceneLayout::Build(scene(), {{}, false, true});
     game = scene().FindObjectOfType<GameManager>();
     game->startAtReachedLevel = false;
     drawer = scene().FindObjectOfType<Drawer>();

@@ -218,6 +218,7 @@ TEST_F(GameManagerTest, AStartWhoseReachedLevelHasNoFileLoadsNothingAndSaysSo) {
   int id = GameManager::eventLevelUnavailable.Subscribe([&](int level, bool asked) { unavailable.emplace_back(level, asked); });
   LogCapture log;
   auto& game = scene().CreateGameObject("GameManager").AddComponent<GameManager>();
+  game.startAtReachedLevel = true;
   Step(2);
   EXPECT_FALSE(game.current);
   EXPECT_EQ(unavailable, (std::vector<std::pair<int, bool>>{{11, false}}));

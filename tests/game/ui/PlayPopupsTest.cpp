@@ -17,6 +17,7 @@
 #include "game/ui/UiPause.h"
 #include "game/ui/UiWin.h"
 #include "game/ui/UiWinClaim.h"
+#include "game/ui/UiMenu.h"
 #include "tests/game/ui/ScreensFixture.h"
 
 namespace ink {
@@ -170,7 +171,7 @@ TEST_F(PlayPopupsTest, PauseFreezesPlayWhileItsRowsSlideInOnRealTime) {
   EXPECT_TRUE(game().isFinishGame) << "the clock runs again";
 }
 
-TEST_F(PlayPopupsTest, HomeFromThePauseSavesAWinInProgressAndLandsOnTheStartScreen) {
+TEST_F(PlayPopupsTest, HomeFromThePauseSavesAWinInProgressAndLandsHome) {
   game().StartGame();
   game().OnClockEnd();  // won, not yet settled
   hub().gameplayUi->PauseOnClicked();
@@ -178,7 +179,7 @@ TEST_F(PlayPopupsTest, HomeFromThePauseSavesAWinInProgressAndLandsOnTheStartScre
   EXPECT_EQ(Time::timeScale(), 1.0f);
   EXPECT_EQ(SLSystem::GetStarInLevel(7, GameMode::NORMAL), 3);
   EXPECT_EQ(SLSystem::pCoin(), 30);
-  EXPECT_EQ(Stack(), (std::vector<std::string>{"UiStart"}));
+  EXPECT_EQ(Stack(), (std::vector<std::string>{"UiMenu"}));
   EXPECT_TRUE(Shown(*hub().menuUI));
   EXPECT_FALSE(game().current) << "the level is cleared";
 }

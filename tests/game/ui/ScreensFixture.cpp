@@ -7,11 +7,13 @@
 #include "engine/core/AssetPaths.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "game/scenes/GameSceneLayout.h"
 #include "game/scenes/GameScenes.h"
 #include "game/services/MasterControl.h"
 #include "game/session/GameManager.h"
 #include "game/ui/CoinMoveController.h"
+#include "game/ui/UiMenu.h"
 #include "game/ui/UiPanel.h"
 #include "game/ui/UiPanelController.h"
 
@@ -36,7 +38,8 @@ void ScreensFixture::SetUp() {
   assets_.Use();
   SkeletonLibrary::Shared().SetFolder(AssetPaths::Resolve("skeletons"));
   GameScenes::BuildServices(scene());
-  GameSceneLayout::Build(scene(), {});
+  if (opening_ != Opening::FirstLaunch) PlayerPrefs::SetInt(UiMenu::FIRST_RUN_KEY, 1);
+  GameSceneLayout::Build(scene(), {{}, false, opening_ == Opening::PlayScreen});
   game_ = GameManager::Instance();
   game_->startAtReachedLevel = false;
   hub_ = UiController::Instance();

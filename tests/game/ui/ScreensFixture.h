@@ -42,6 +42,11 @@ class ScreensFixture : public GameFixture {
 
   // How the test ad network answers; derived fixtures set it before SetUp.
   AdsMode adsMode_ = AdsMode::Fill;
+  // How the game opens: on the play screen with no level (the tests drive play directly), or as
+  // it does for a player on the first launch (straight into level 1) or a later one (home).
+  // Derived fixtures set it before SetUp.
+  enum class Opening { PlayScreen, FirstLaunch, LaterLaunch };
+  Opening opening_ = Opening::PlayScreen;
 
  private:
   AssetsSandbox assets_;

@@ -7,7 +7,7 @@
 #include "game/common/ThemeHandleEventManager.h"
 #include "game/scenes/ThemeKit.h"
 #include "game/scenes/UiKit.h"
-#include "game/ui/UiStart.h"
+#include "game/ui/UiMenu.h"
 #include "tests/game/ui/ScreensFixture.h"
 
 namespace ink {
@@ -15,7 +15,7 @@ namespace {
 
 class ThemeScreensTest : public test::ScreensFixture {
  protected:
-  GameObject& StartChild(const char* name) {
+  GameObject& HomeChild(const char* name) {
     for (Transform* child : hub().menuUI->transform().children()) {
       if (child->gameObject().name() == name) return child->gameObject();
     }
@@ -28,8 +28,8 @@ TEST_F(ThemeScreensTest, TheHalloweenThemeDressesTheScreensAtOnceAndBack) {
   auto* theme = ThemeHandleEventManager::Instance();
   ASSERT_NE(theme, nullptr);
   auto& background = *hub().menuUI->GetComponent<ui::Image>();
-  ui::Image& pumpkin = *StartChild("NightPumpkinLeft").GetComponent<ui::Image>();
-  ui::Text& title = *StartChild("Title").GetComponentInChildren<ui::Text>(true);
+  ui::Image& pumpkin = *HomeChild("NightPumpkinLeft").GetComponent<ui::Image>();
+  ui::Text& title = *HomeChild("Logo").GetComponentInChildren<ui::Text>(true);
   EXPECT_EQ(background.color(), UiKit::Palette::Paper());
   EXPECT_FALSE(pumpkin.enabled());
 

@@ -17,6 +17,7 @@
 #include "game/ui/UiPanelController.h"
 #include "game/ui/UiWin.h"
 #include "game/ui/UiWinClaim.h"
+#include "game/ui/UnlockGameModeHalloween.h"
 #include "tests/game/ui/ScreensFixture.h"
 
 namespace ink {
@@ -60,7 +61,7 @@ TEST_F(WinFlowTest, AFirstThreeStarWinPaysAtOnceAndShowsTheWinScreen) {
   EXPECT_EQ(Stars(4), 3);
   EXPECT_TRUE(Shown(win()));
   EXPECT_FALSE(Shown(offer()));
-  EXPECT_EQ(Stack(), (std::vector<std::string>{"UiStart", "UiGameplay", "UiWin"}));
+  EXPECT_EQ(Stack(), (std::vector<std::string>{"UiMenu", "UiGameplay", "UiWin"}));
   EXPECT_EQ(Claim(), "x30");
 }
 
@@ -198,12 +199,13 @@ TEST_F(WinFlowTest, PastNormalLevel30UnderTheHalloweenThemeTheModeIsOfferedOnceB
   ThemeHandleEventManager::Instance()->SetThemeType(ThemeType::HALLOWEEN);
   SLSystem::SetPLevel(41);
   Win(30, 3);
-  UiMessage& popup = *hub().halloweenUnlockUI;
+  UnlockGameModeHalloween& popup = *hub().halloweenUnlockUI;
   EXPECT_TRUE(Shown(popup));
   EXPECT_FALSE(Shown(win()));
   EXPECT_TRUE(PlayerPrefs::HasKey("Show Halloween Popup"));
 
-  popup.Callback2OnInvoke();  // later
+  EXPECT_EQ(popup.mainText->text(), UnlockGameModeHalloween::TEXT);
+  popup.LaterOnClicked();
   EXPECT_TRUE(Shown(win()));
   // The mode's own skin is offered over the win screen; declining it leaves the win screen.
   ASSERT_EQ(Stack().back(), "MessageUseSkinUi");
@@ -224,7 +226,7 @@ TEST_F(WinFlowTest, PlayNowFromTheHalloweenOfferJoinsTheMode) {
   Win(15, 2);  // the offer comes first
   offer().SkipOnClicked();
   ASSERT_TRUE(Shown(*hub().halloweenUnlockUI));
-  hub().halloweenUnlockUI->OkOnClick();
+  hub().halloweenUnlockUI->PlayNowOnClicked();
   Step(2);
   EXPECT_EQ(game().gameMode, GameMode::HALLOWEEN);
   EXPECT_EQ(game().pLevelCurrent, 3);

@@ -17,6 +17,7 @@
 #include "game/ui/UiWin.h"
 #include "game/ui/UiWinClaim.h"
 #include "game/ui/WinContinuation.h"
+#include "game/ui/UiMenu.h"
 #include "tests/game/ui/ScreensFixture.h"
 
 namespace ink {
@@ -179,7 +180,8 @@ TEST_F(WinScreenTest, AllLevelsDoneOpensTheNoticeOncePerVersion) {
   EXPECT_TRUE(WinContinuation::CheckUnlockAllLevel());
   EXPECT_TRUE(Shown(*hub().unlockAllLevelPopup));
   hub().unlockAllLevelPopup->OkOnClick();
-  EXPECT_EQ(Stack(), (std::vector<std::string>{"UiStart"})) << "the notice leads home";
+  EXPECT_EQ(Stack(), (std::vector<std::string>{"UiMenu", "TW_UiSelectChapter"})) << "the notice leads to the chapters";
+  EXPECT_FALSE(Shown(*hub().menuUI));
   EXPECT_FALSE(WinContinuation::CheckUnlockAllLevel()) << "once per version";
 }
 
