@@ -9,7 +9,7 @@
 #include "tests/support/Process.h"
 #include "tests/support/TempDir.h"
 #include "tools/leveltool/LevelSolver.h"
-#include "tools/leveltool/LineTrial.h"
+#include "tools/levelrun/LineTrial.h"
 #include "tools/leveltool/TrialPool.h"
 #include "tools/levelrun/KeptScript.h"
 #include "tools/levelrun/LevelRun.h"
