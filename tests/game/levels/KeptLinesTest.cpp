@@ -18,6 +18,8 @@ namespace {
 
 // The bees' flight is random: a kept line must hold on every seed. A cheap line fails the level
 // only when it wins on all of them, as in `leveltool verify`, so it usually costs one play.
+// On fewer seeds a cheap line that loses only later would count as a win (level 16's stick in the
+// pit wins on seeds 1 and 2).
 constexpr uint64_t kSeeds[] = {1, 2, 3};
 
 // The levels of one chapter of one mode that have a file. Its levels play one after another in
