@@ -19,34 +19,26 @@ namespace {
 
 using Panels = std::vector<std::string>;
 
-TEST(ProgressTest, NextAfterTheLastShippedLevelLandsHomeAndSoDoesTheNextLaunch) {
-  // Level 10 is the last level with a file: winning it and pressing next asks for level 11.
+TEST(ProgressTest, WinningLevelTenAndPressingNextOpensTheSecondChapter) {
   test::GameRun run;
   run.ReachLevel(10);
   run.SetPref("Condition_chef_0", 1);  // the skin of level 10 was announced already
-  run.Play("scripts/last_level_next.json", {"--ads", "nofill"});
-  ASSERT_FALSE(run.report().is_discarded());
-  const auto& errors = run.report()["errors"];
-  ASSERT_EQ(errors.size(), 1u) << errors.dump();
-  EXPECT_NE(errors[0].get<std::string>().find("Level/Level 11"), std::string::npos) << errors.dump();
-  EXPECT_EQ(run.prefs()["LEVEL"], 11) << "the win counts";
-  EXPECT_EQ(run.prefs()["LEVEL_STAR_10"], 3);
-  EXPECT_EQ(run.prefs()["COIN"], 30);
-  EXPECT_EQ(run.report()["panels"], nlohmann::json(Panels{"UiMenu"}));
-  constexpr auto Near = test::GameRun::Near;
-  Image message = run.Shot("message.png");
-  EXPECT_TRUE(Near(message.GetPixel(270, 340), 255, 249, 219)) << "the message card";
-  EXPECT_TRUE(Near(message.GetPixel(200, 585), 64, 192, 87)) << "its OK button";
-  Image home = run.Shot("home.png");
-  EXPECT_TRUE(Near(home.GetPixel(40, 400), 247, 241, 227)) << "home's paper";
-  EXPECT_TRUE(Near(home.GetPixel(200, 700), 64, 192, 87)) << "its play button";
-
-  run.Run({"--frames", "300"});  // the next launch, on the same data
+  run.Play("scripts/win_level_10_next.json", {"--ads", "nofill"});
   ASSERT_FALSE(run.report().is_discarded());
   EXPECT_TRUE(run.report()["errors"].empty()) << run.report()["errors"].dump();
-  EXPECT_EQ(run.report()["panels"], nlohmann::json(Panels{"UiMenu"})) << "no empty field under a play screen";
-  EXPECT_FALSE(run.Logged("Level_1_011"));
-  EXPECT_EQ(run.prefs()["LEVEL"], 11);
+  EXPECT_TRUE(run.report()["warnings"].empty()) << run.report()["warnings"].dump();
+  EXPECT_EQ(run.prefs()["LEVEL"], 11) << "the win counts";
+  EXPECT_EQ(run.prefs()["LEVEL_STAR_10"], 3);
+  EXPECT_TRUE(run.Logged("Level_1_011")) << "next asks for level 11";
+  EXPECT_EQ(run.report()["panels"].back(), "UiGameplay");
+  // Level 11 as first seen: its four crates hang in two columns beside the character.
+  constexpr auto Near = test::GameRun::Near;
+  Image level = run.Shot("level_11.png");
+  Color sky = level.GetPixel(270, 500);  // open sky between the columns
+  auto byte = [](float v) { return static_cast<int>(v * 255.0f + 0.5f); };
+  for (auto [x, y] : {std::pair{190, 645}, std::pair{190, 585}, std::pair{370, 645}, std::pair{370, 585}}) {
+    EXPECT_FALSE(Near(level.GetPixel(x, y), byte(sky.r), byte(sky.g), byte(sky.b))) << "a crate at " << x << ", " << y;
+  }
 }
 
 // What a saved store holds of the win of level 1 with three stars.

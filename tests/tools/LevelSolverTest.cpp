@@ -1,3 +1,5 @@
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -9,7 +11,7 @@
 #include "tests/support/Process.h"
 #include "tests/support/TempDir.h"
 #include "tools/leveltool/LevelSolver.h"
-#include "tools/leveltool/LineTrial.h"
+#include "tools/levelrun/LineTrial.h"
 #include "tools/leveltool/TrialPool.h"
 #include "tools/levelrun/KeptScript.h"
 #include "tools/levelrun/LevelRun.h"
@@ -135,8 +137,39 @@ TEST(LeveltoolVerifyTest, PrintsARowPerLevelAndFailsWhenOneFails) {
   }
 }
 
+// The shipped data folder, by links, with only the first HALLOWEEN level: a chapter partly made
+// whatever the designers have shipped since.
+class PartChapterAssets {
+ public:
+  PartChapterAssets() {
+    namespace fs = std::filesystem;
+    const fs::path shipped = test::SourceDir() / "assets";
+    const fs::path root = dir_.path() / "assets";
+    auto linkAllBut = [](const fs::path& from, const fs::path& to, const char* skip) {
+      fs::create_directories(to);
+      for (const auto& e : fs::directory_iterator(from)) {
+        if (e.path().filename() != skip) fs::create_symlink(e.path(), to / e.path().filename());
+      }
+    };
+    linkAllBut(shipped, root, "resources");
+    linkAllBut(shipped / "resources", root / "resources", "LevelMode");
+    const fs::path halloween = root / "resources/LevelMode/Halloween";
+    fs::create_directories(halloween / "Level");
+    fs::create_symlink(shipped / "resources/LevelMode/Halloween/DrawData", halloween / "DrawData");
+    fs::create_symlink(shipped / "resources/LevelMode/Halloween/Level/LevelHLW 1.json", halloween / "Level/LevelHLW 1.json");
+    // The kept lines are read beside the data folder.
+    fs::create_symlink(test::SourceDir() / "tests", dir_.path() / "tests");
+    setenv("INK_ASSETS_DIR", root.c_str(), 1);
+  }
+  ~PartChapterAssets() { unsetenv("INK_ASSETS_DIR"); }
+
+ private:
+  test::TempDir dir_;
+};
+
 // The chapter's ten tiles, five to a row, the kept lines drawn over the levels that exist.
 TEST(LeveltoolSheetTest, DrawsTheChapterWithItsKeptLines) {
+  PartChapterAssets assets;
   test::TempDir dir;
   auto run = test::RunProcess(LEVELTOOL_EXE, {"sheet", "halloween", "1", "sheet.png"}, dir.path());
   ASSERT_EQ(run.exitCode, 0) << run.output;

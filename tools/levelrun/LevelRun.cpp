@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Collider2D.h"
@@ -25,6 +26,7 @@
 #include "game/level_objects/ObjectBase.h"
 #include "game/progress/SLSystem.h"
 #include "game/scenes/GameSceneLayout.h"
+#include "game/session/GameConfig.h"
 #include "game/session/GameLayers.h"
 #include "game/session/GameManager.h"
 #include "game/session/LevelManager.h"
@@ -65,6 +67,16 @@ std::string LevelRun::Outcome::summary() const {
   if (!started) return "no line finished";
   if (won) return fmt::format("won with {} star{} ({:.1f} units of ink)", stars, stars == 1 ? "" : "s", ink);
   return fmt::format("lost after {:.2f} s", seconds);
+}
+
+std::vector<LevelRun::Target> LevelRun::Shipped() {
+  std::vector<Target> levels;
+  for (GameMode mode : {GameMode::NORMAL, GameMode::HALLOWEEN}) {
+    for (int n = 1; n <= GameConfig::GetTotalLevel(mode); ++n) {
+      if (Resources::Exists(LevelPaths::Level(n, mode))) levels.push_back({n, mode, {}});
+    }
+  }
+  return levels;
 }
 
 void LevelRun::PrepareProcess() {

@@ -78,6 +78,8 @@ class LevelRun {
 
   // World units along a drag's points.
   static float LineLength(const std::vector<Vector2>& points);
+  // Every level that has a file, NORMAL first, each mode in order.
+  static std::vector<Target> Shipped();
 
   // Loads the clips and skeletons and names the layers; once per process.
   static void PrepareProcess();

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <random>
 
-#include "tools/leveltool/LineFamilies.h"
-#include "tools/leveltool/LineShape.h"
+#include "tools/levelrun/LineFamilies.h"
+#include "tools/levelrun/LineShape.h"
 #include "tools/levelrun/KeptScript.h"
 
 namespace ink {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "tools/leveltool/Candidate.h"
-#include "tools/leveltool/Verdict.h"
+#include "tools/levelrun/Candidate.h"
+#include "tools/levelrun/Verdict.h"
 #include "tools/leveltool/TrialPool.h"
 #include "tools/levelrun/LevelRun.h"
 

@@ -7,9 +7,9 @@
 #include <functional>
 #include <vector>
 
-#include "tools/leveltool/Candidate.h"
-#include "tools/leveltool/Verdict.h"
-#include "tools/leveltool/LineTrial.h"
+#include "tools/levelrun/Candidate.h"
+#include "tools/levelrun/Verdict.h"
+#include "tools/levelrun/LineTrial.h"
 #include "tools/levelrun/LevelRun.h"
 
 namespace ink {

@@ -32,7 +32,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/assets/Resources.h"
 #include "engine/core/CpuCount.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/SceneManager.h"
@@ -42,16 +41,15 @@
 #include "game/session/GameConfig.h"
 #include "game/session/GameManager.h"
 #include "game/session/LevelManager.h"
-#include "game/session/LevelPaths.h"
 #include "game/ui/UiGameplay.h"
 #include "tools/leveltool/ChapterSheet.h"
 #include "tools/leveltool/LevelSolver.h"
-#include "tools/leveltool/LineFamilies.h"
 #include "tools/leveltool/ProgressBar.h"
 #include "tools/leveltool/TrialPool.h"
 #include "tools/levelrun/KeptScript.h"
 #include "tools/levelrun/LevelPreview.h"
 #include "tools/levelrun/LevelRun.h"
+#include "tools/levelrun/LineFamilies.h"
 
 namespace {
 
@@ -264,13 +262,7 @@ std::string Families(const std::vector<LevelSolver::Tried>& wins) {
 }
 
 int Verify(std::vector<LevelRun::Target> targets, const Request& r) {
-  if (targets.empty()) {
-    for (GameMode mode : {GameMode::NORMAL, GameMode::HALLOWEEN}) {
-      for (int n = 1; n <= ink::GameConfig::GetTotalLevel(mode); ++n) {
-        if (ink::Resources::Exists(ink::LevelPaths::Level(n, mode))) targets.push_back({n, mode, {}});
-      }
-    }
-  }
+  if (targets.empty()) targets = LevelRun::Shipped();
   int seeds = r.seeds > 0 ? r.seeds : kDefaultSeeds;
   TrialPool pool(Workers(r));
   ink::ProgressBar bar;

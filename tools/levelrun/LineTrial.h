@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/leveltool/Candidate.h"
-#include "tools/leveltool/Verdict.h"
+#include "tools/levelrun/Candidate.h"
+#include "tools/levelrun/Verdict.h"
 #include "tools/levelrun/LevelRun.h"
 
 namespace ink {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "tools/leveltool/Candidate.h"
+#include "tools/levelrun/Candidate.h"
 #include "tools/levelrun/LevelRun.h"
 
 namespace ink {

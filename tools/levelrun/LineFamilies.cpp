@@ -1,11 +1,11 @@
-#include "tools/leveltool/LineFamilies.h"
+#include "tools/levelrun/LineFamilies.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
 
-#include "tools/leveltool/LineShape.h"
+#include "tools/levelrun/LineShape.h"
 
 namespace ink {
 

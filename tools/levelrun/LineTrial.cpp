@@ -1,4 +1,4 @@
-#include "tools/leveltool/LineTrial.h"
+#include "tools/levelrun/LineTrial.h"
 
 namespace ink {
 

@@ -1,4 +1,4 @@
-#include "tools/leveltool/LineShape.h"
+#include "tools/levelrun/LineShape.h"
 
 #include <algorithm>
 #include <cmath>
