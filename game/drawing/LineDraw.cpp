@@ -122,11 +122,15 @@ void LineDraw::AddEndCap(Vector3 at) {
     Log::Error("LineDraw: the end cap '{}' has no CircleCollider2D; the line's end is left open", cap->name());
     return;
   }
+  // Asleep while it is placed, so it wakes as part of the line at its end. A cap the pool has
+  // just made is awake where the pool stands and would join the line only at the next physics
+  // step: until then hazards looking for the line (a spider's eye) found it there.
+  cap->SetActive(false);
   cap->transform().SetParent(&transform(), false);
+  cap->transform().SetLocalPosition(at);
+  circle->SetRadius(GetWidth() * 0.5f);
   listCircleGaps.emplace_back(circle);
   cap->SetActive(true);
-  circle->SetRadius(GetWidth() * 0.5f);
-  cap->transform().SetLocalPosition(at);
 }
 
 bool LineDraw::CanBecomeBody() const {

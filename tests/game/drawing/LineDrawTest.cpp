@@ -5,6 +5,7 @@
 
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/drawing/LineCollision.h"
@@ -116,6 +117,22 @@ TEST_F(LineDrawTest, AFinishedStrokeIsADynamicBodyWithTwoEndCaps) {
   EXPECT_TRUE(stroke.CompareTag("Line"));
   StepSeconds(0.5f);
   EXPECT_LT(stroke.transform().position().y, -0.5f) << "it falls";
+}
+
+// Hazards ask the physics where the line is in the very frame it is finished (a spider looks
+// before the next step): the caps must already be at the ends, not where the pool left them.
+TEST_F(LineDrawTest, TheEndCapsAreAtTheEndsTheMomentTheStrokeIsFinished) {
+  LineDraw& stroke = Stroke({{2, 1}, {3, 1.5f}, {4, 1}});
+  stroke.ActiveLine();
+  const LayerMask line = LayerMask::Layer(GameLayers::LINE);
+  EXPECT_EQ(Physics2D::OverlapCircle({0, 0}, 0.3f, line), nullptr) << "nothing of the line at the origin";
+  for (size_t i = 0; i < 2; ++i) {
+    CircleCollider2D* cap = stroke.listCircleGaps[i].get();
+    ASSERT_NE(cap, nullptr);
+    // Just past each end, outside the outline's band: only the cap reaches there.
+    Vector2 beyond = i == 0 ? Vector2(1.9f, 1.0f) : Vector2(4.1f, 1.0f);
+    EXPECT_EQ(Physics2D::OverlapCircle(beyond, 0.01f, line), cap) << "cap " << i;
+  }
 }
 
 TEST_F(LineDrawTest, TheMassGrowsWithTheInkOnlyWhenALevelIsLoaded) {
