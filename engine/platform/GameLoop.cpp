@@ -21,6 +21,7 @@ GameLoop::~GameLoop() = default;
 
 void GameLoop::Start(Finished finished) {
   if (!Open()) {
+    Close();
     finished(-1);
     return;
   }
