@@ -6,7 +6,9 @@
   var fill = document.getElementById('fill');
   var message = document.getElementById('message');
 
+  // The first failure is the one worth reading: what follows from it says less.
   function fail(text) {
+    if (Module.inkFailed) return;
     overlay.classList.remove('hidden');
     bar.classList.add('hidden');
     message.textContent = text;

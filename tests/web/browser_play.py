@@ -199,6 +199,14 @@ def main():
         driver.save_screenshot(os.path.join(outdir, "busiest.png"))
         print(f"frame rate: level 1 {fps_level_1}; {busiest} {fps_busiest}", flush=True)
         check("the busiest level plays", ok, failed or "")
+
+        # A browser without WebAssembly gets told so, in words, instead of a page that never loads.
+        script = driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": "delete window.WebAssembly;"})
+        driver.get(url + "/")
+        told = wait_for("the message", lambda: driver.execute_script("return Module.inkFailed || null;"), 10)
+        driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script["identifier"]})
+        check("a browser without WebAssembly is told it cannot run the game",
+              told is not None and "cannot run Inkguard" in told, str(told))
     finally:
         with open(os.path.join(outdir, "console.log"), "w", encoding="utf-8") as f:
             for entry in driver.get_log("browser"):
