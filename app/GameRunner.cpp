@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <variant>
 
 #include "engine/core/FrameTimes.h"
@@ -13,6 +15,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Automation.h"
 #include "engine/platform/GameLoop.h"
+#include "engine/platform/HostPage.h"
 #include "engine/platform/RunReport.h"
 #include "engine/platform/sdk/Sdk.h"
 #include "engine/runtime/EngineContext.h"
@@ -34,24 +37,35 @@ nlohmann::json FrameTimesSection() {
   }
   return section;
 }
+
+// What a run keeps until its end, which on the web comes after RunGame has returned.
+struct GameRun {
+  std::unique_ptr<Automation> automation;
+  std::optional<LogCapture> logged;
+  std::filesystem::path report;
+  std::string program;
+  std::unique_ptr<GameLoop> loop;
+  int status = 0;
+};
 }  // namespace
 
 int RunGame(const LaunchOptions& options, const std::string& program, const std::function<void()>& start) {
   std::string error;
+  auto game = std::make_shared<GameRun>();
+  game->report = options.report;
+  game->program = program;
   // A script is checked whole before anything runs, so a typo never plays half a run; the UI
   // offers its press action first.
   ui::PressAction::Install();
-  std::unique_ptr<Automation> automation;
   if (!options.autoplay.empty()) {
     auto script = AutomationScript::Load(options.autoplay, Automation::hasPressHandler(), error);
     if (!script) {
       std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
       return 2;
     }
-    automation = std::make_unique<Automation>(std::move(*script));
+    game->automation = std::make_unique<Automation>(std::move(*script));
   }
-  std::optional<LogCapture> logged;
-  if (!options.report.empty()) logged.emplace();
+  if (!options.report.empty()) game->logged.emplace();
 
   std::error_code ec;
   std::filesystem::create_directories(options.dataDir, ec);
@@ -72,25 +86,37 @@ int RunGame(const LaunchOptions& options, const std::string& program, const std:
       ParseAdsMode(options.adsMode).value_or(AdsMode::AsConfigured), !options.report.empty()));
   RunReport::AddSection("prefs", [] {
     nlohmann::json prefs = nlohmann::json::object();
-    for (const auto& [key, value] : PlayerPrefs::All()) std::visit([&](const auto& v) { prefs[key] = v; }, value);
+    // The key is captured by name: clang 14 (the web toolchain) captures no structured binding.
+    for (const auto& [key, value] : PlayerPrefs::All()) {
+      std::visit([&prefs, &name = key](const auto& v) { prefs[name] = v; }, value);
+    }
     return prefs;
   });
   RunReport::AddSection("events", [&sdk] { return sdk.analytics().events(); });
   RunReport::AddSection("frameTimes", FrameTimesSection);
   start();
-  GameLoop loop({options.headless, options.frames});
-  loop.SetAutomation(automation.get());
-  loop.SetAfterFrame([&sdk] { sdk.Update(Time::unscaledDeltaTime()); });
-  int frames = loop.Run();
-  int status = frames < 0 || (automation && automation->failures() > 0) ? 1 : 0;
-  if (frames >= 0) Log::Info("stopped after {} frames", frames);
-  // The report reads the screens, the saved keys and the analytics: it is written before they go.
-  if (logged && frames >= 0 && !RunReport::Write(options.report, frames, *logged, error)) {
-    std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
-    status = 1;
+  game->loop = std::make_unique<GameLoop>(GameLoop::Settings{options.headless, options.frames});
+  game->loop->SetAutomation(game->automation.get());
+  game->loop->SetAfterFrame([&sdk] { sdk.Update(Time::unscaledDeltaTime()); });
+  if (game->logged) {
+    HostPage::ShareReport([weak = std::weak_ptr<GameRun>(game)] {
+      auto running = weak.lock();
+      return running ? RunReport::Build(running->loop->frames(), *running->logged).dump() : std::string("{}");
+    });
   }
-  EngineContext::Reset();
-  return status;
+  game->loop->Start([game](int frames) {
+    std::string error;
+    game->status = frames < 0 || (game->automation && game->automation->failures() > 0) ? 1 : 0;
+    if (frames >= 0) Log::Info("stopped after {} frames", frames);
+    // The report reads the screens, the saved keys and the analytics: it is written before they go.
+    if (game->logged && frames >= 0 && !RunReport::Write(game->report, frames, *game->logged, error)) {
+      std::fprintf(stderr, "%s: %s\n", game->program.c_str(), error.c_str());
+      game->status = 1;
+    }
+    EngineContext::Reset();
+  });
+  // Final on the desktop, where the run has ended by now; on the web the page goes on.
+  return game->status;
 }
 
 }  // namespace ink

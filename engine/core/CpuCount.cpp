@@ -9,7 +9,16 @@
 
 namespace ink {
 
+bool CpuCount::CanStartThreads() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  return false;
+#else
+  return true;
+#endif
+}
+
 int CpuCount::Usable() {
+  if (!CanStartThreads()) return 1;
 #if defined(__linux__)
   cpu_set_t mask;
   CPU_ZERO(&mask);

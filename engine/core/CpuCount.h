@@ -12,6 +12,9 @@ class CpuCount {
   // Threads for a pool that shares out work, the caller included: one per usable CPU, from 1 to
   // `cap`.
   static int ForPool(int cap);
+  // False on a build that cannot start threads (the web build, served without the headers that
+  // shared memory needs): everything runs on the calling thread, and Usable() is 1.
+  static bool CanStartThreads();
 };
 
 }  // namespace ink

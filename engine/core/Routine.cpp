@@ -31,32 +31,32 @@ void Routine::promise_type::unhandled_exception() noexcept {
   }
 }
 
-std::suspend_always Routine::promise_type::await_transform(NextFrame) noexcept {
+coro::suspend_always Routine::promise_type::await_transform(NextFrame) noexcept {
   wait = {WaitKind::NextFrame, 0.0, Time::frameCount(), {}};
   return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(const WaitForSeconds& w) noexcept {
+coro::suspend_always Routine::promise_type::await_transform(const WaitForSeconds& w) noexcept {
   wait = {WaitKind::ScaledTime, Time::timeAsDouble() + w.seconds, 0, {}};
   return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(const WaitForSecondsRealtime& w) noexcept {
+coro::suspend_always Routine::promise_type::await_transform(const WaitForSecondsRealtime& w) noexcept {
   wait = {WaitKind::RealTime, Time::unscaledTimeAsDouble() + w.seconds, 0, {}};
   return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(const WaitForEndOfFrame&) noexcept {
+coro::suspend_always Routine::promise_type::await_transform(const WaitForEndOfFrame&) noexcept {
   wait = {WaitKind::EndOfFrame, 0.0, 0, {}};
   return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(const WaitForFixedUpdate&) noexcept {
+coro::suspend_always Routine::promise_type::await_transform(const WaitForFixedUpdate&) noexcept {
   wait = {WaitKind::FixedUpdate, 0.0, 0, {}};
   return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitUntil& w) {
+coro::suspend_always Routine::promise_type::await_transform(WaitUntil& w) {
   wait = {WaitKind::Until, 0.0, 0, w.predicate};
   return {};
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <coroutine>
 #include <functional>
 #include <utility>
 
+#include "engine/core/CoroutineSupport.h"
 #include "engine/core/YieldInstructions.h"
 
 namespace ink {
@@ -38,7 +38,7 @@ class [[nodiscard]] Routine {
  public:
   struct promise_type {
     detail::RoutineWait wait;
-    std::coroutine_handle<promise_type> nested;  // owned: the routine this one waits on
+    coro::coroutine_handle<promise_type> nested;  // owned: the routine this one waits on
 
     promise_type() = default;
     promise_type(const promise_type&) = delete;
@@ -48,29 +48,29 @@ class [[nodiscard]] Routine {
     }
 
     Routine get_return_object() noexcept {
-      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+      return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
     }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
     void unhandled_exception() noexcept;
 
-    std::suspend_always await_transform(NextFrame) noexcept;
-    std::suspend_always await_transform(const WaitForSeconds& w) noexcept;
-    std::suspend_always await_transform(const WaitForSecondsRealtime& w) noexcept;
-    std::suspend_always await_transform(const WaitForEndOfFrame&) noexcept;
-    std::suspend_always await_transform(const WaitForFixedUpdate&) noexcept;
-    std::suspend_always await_transform(WaitUntil& w);  // an lvalue only: see WaitUntil
+    coro::suspend_always await_transform(NextFrame) noexcept;
+    coro::suspend_always await_transform(const WaitForSeconds& w) noexcept;
+    coro::suspend_always await_transform(const WaitForSecondsRealtime& w) noexcept;
+    coro::suspend_always await_transform(const WaitForEndOfFrame&) noexcept;
+    coro::suspend_always await_transform(const WaitForFixedUpdate&) noexcept;
+    coro::suspend_always await_transform(WaitUntil& w);  // an lvalue only: see WaitUntil
     // A nested routine runs at once; the caller suspends only if it did not finish.
     struct NestedAwaiter {
       bool finished;
       bool await_ready() const noexcept { return finished; }
-      void await_suspend(std::coroutine_handle<>) const noexcept {}
+      void await_suspend(coro::coroutine_handle<>) const noexcept {}
       void await_resume() const noexcept {}
     };
     NestedAwaiter await_transform(Routine&& routine);
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
   Routine& operator=(Routine&& other) noexcept;

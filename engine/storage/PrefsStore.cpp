@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include "engine/core/Log.h"
+#include "engine/storage/FileSystemSync.h"
 
 namespace ink {
 
@@ -254,6 +255,7 @@ int PrefsStore::WritePending() {
   }
   pending_.clear();
   clearPending_ = false;
+  FileSystemSync::Flush();
   return SQLITE_OK;
 }
 

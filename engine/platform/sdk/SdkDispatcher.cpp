@@ -3,12 +3,19 @@
 #include <exception>
 
 #include "engine/core/Check.h"
+#include "engine/core/CpuCount.h"
 #include "engine/core/Log.h"
 #include "engine/platform/sdk/MainThreadQueue.h"
 
 namespace ink {
 
-SdkDispatcher::SdkDispatcher(Mode mode) : mode_(mode), worker_([this] { Run(); }) {}
+SdkDispatcher::SdkDispatcher(Mode mode, Threading threading) : mode_(mode), threading_(threading) {
+  if (threading_ == Threading::Worker) worker_ = std::thread([this] { Run(); });
+}
+
+SdkDispatcher::Threading SdkDispatcher::DefaultThreading() {
+  return CpuCount::CanStartThreads() ? Threading::Worker : Threading::Caller;
+}
 
 SdkDispatcher::~SdkDispatcher() { Stop(); }
 
@@ -32,7 +39,7 @@ void SdkDispatcher::Advance(double seconds) {
   INK_CHECK(!isWorkerThread());
   std::unique_lock lock(mutex_);
   if (seconds > 0.0) now_ += seconds;
-  if (mode_ == Mode::Lockstep) {
+  if (mode_ == Mode::Lockstep || threading_ == Threading::Caller) {
     Pump(lock);
   } else {
     lock.unlock();
@@ -48,6 +55,10 @@ void SdkDispatcher::WaitUntilIdle() {
 
 void SdkDispatcher::Pump(std::unique_lock<std::mutex>& lock) {
   if (stopped_) return;
+  if (threading_ == Threading::Caller) {
+    while (!stopped_ && HasDueTask()) RunNext(lock);
+    return;
+  }
   // In lockstep the worker only runs while pumping, so with nothing due there is nothing to wait for.
   if (mode_ == Mode::Lockstep && !HasDueTask()) return;
   if (mode_ == Mode::Lockstep) pumping_ = true;
@@ -80,6 +91,24 @@ size_t SdkDispatcher::pendingCount() const {
 
 bool SdkDispatcher::HasDueTask() const { return !tasks_.empty() && tasks_.top().due <= now_; }
 
+void SdkDispatcher::RunNext(std::unique_lock<std::mutex>& lock) {
+  // priority_queue::top is const; the task is moved out just before it is popped.
+  Task task = std::move(const_cast<Task&>(tasks_.top()));
+  tasks_.pop();
+  running_ = true;
+  lock.unlock();
+  try {
+    task.run();
+  } catch (const std::exception& e) {
+    Log::Error("an SDK callback failed: {}", e.what());
+  } catch (...) {
+    Log::Error("an SDK callback failed with an unknown exception");
+  }
+  task.run = nullptr;  // whatever the task holds goes on the thread that ran it, outside the lock
+  lock.lock();
+  running_ = false;
+}
+
 void SdkDispatcher::Run() {
   std::unique_lock lock(mutex_);
   while (true) {
@@ -90,21 +119,7 @@ void SdkDispatcher::Run() {
       idle_.notify_all();
       continue;
     }
-    // priority_queue::top is const; the task is moved out just before it is popped.
-    Task task = std::move(const_cast<Task&>(tasks_.top()));
-    tasks_.pop();
-    running_ = true;
-    lock.unlock();
-    try {
-      task.run();
-    } catch (const std::exception& e) {
-      Log::Error("an SDK callback failed: {}", e.what());
-    } catch (...) {
-      Log::Error("an SDK callback failed with an unknown exception");
-    }
-    task.run = nullptr;  // whatever the task holds goes on the worker, outside the lock
-    lock.lock();
-    running_ = false;
+    RunNext(lock);
     if (mode_ == Mode::Free && !HasDueTask()) idle_.notify_all();
   }
   running_ = false;

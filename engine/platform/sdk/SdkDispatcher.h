@@ -27,7 +27,16 @@ class SdkDispatcher {
     Free,
   };
 
-  explicit SdkDispatcher(Mode mode);
+  enum class Threading {
+    // One worker thread of its own runs the tasks.
+    Worker,
+    // No thread (a web build without threads): Advance and WaitUntilIdle run the due tasks on
+    // the caller, in the same order; in free mode a task waits for the next of them.
+    Caller,
+  };
+
+  // Threading defaults to a worker wherever the platform can start threads.
+  explicit SdkDispatcher(Mode mode, Threading threading = DefaultThreading());
   ~SdkDispatcher();
   SdkDispatcher(const SdkDispatcher&) = delete;
   SdkDispatcher& operator=(const SdkDispatcher&) = delete;
@@ -50,6 +59,8 @@ class SdkDispatcher {
   double now() const;
   // Lockstep or free, fixed at construction.
   Mode mode() const { return mode_; }
+  static Threading DefaultThreading();
+
   // Whether the caller runs on the worker thread.
   bool isWorkerThread() const { return std::this_thread::get_id() == worker_.get_id(); }
   // Tasks queued and not yet run, due or not.
@@ -69,10 +80,13 @@ class SdkDispatcher {
 
   void Run();
   bool HasDueTask() const;
+  // Takes the next due task off the queue and runs it with the lock released.
+  void RunNext(std::unique_lock<std::mutex>& lock);
   // Waits until the worker has nothing due; in lockstep mode first tells it to run.
   void Pump(std::unique_lock<std::mutex>& lock);
 
   const Mode mode_;
+  const Threading threading_;
   mutable std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable idle_;

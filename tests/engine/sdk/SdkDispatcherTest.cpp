@@ -110,5 +110,34 @@ TEST_F(SdkDispatcherTest, ATaskFinishedOnTheWorkerContinuesOnTheMainThread) {
   EXPECT_EQ(continuedOn, std::this_thread::get_id());
 }
 
+// Without threads (the web build) the caller runs the due tasks, in the same order, in either mode.
+TEST_F(SdkDispatcherTest, WithoutAWorkerTheCallerRunsTheDueTasksInOrder) {
+  for (auto mode : {SdkDispatcher::Mode::Lockstep, SdkDispatcher::Mode::Free}) {
+    SCOPED_TRACE(mode == SdkDispatcher::Mode::Lockstep ? "lockstep" : "free");
+    SdkDispatcher dispatcher(mode, SdkDispatcher::Threading::Caller);
+    LogCapture log;
+    std::vector<int> ran;
+    std::vector<std::thread::id> threads;
+    dispatcher.Post(1.0, [&] { ran.push_back(3); });
+    dispatcher.Post(0.5, [&] { throw std::runtime_error("listener broke"); });
+    dispatcher.Post(0.5, [&] {
+      ran.push_back(1);
+      threads.push_back(std::this_thread::get_id());
+      dispatcher.Post(0.0, [&] { ran.push_back(2); });
+    });
+    dispatcher.Advance(0.4);
+    EXPECT_TRUE(ran.empty());
+    dispatcher.Advance(0.1);
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "listener broke"));
+    dispatcher.Post(0.0, [&] { ran.push_back(4); });
+    dispatcher.WaitUntilIdle();
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 4}));
+    EXPECT_EQ(threads, (std::vector<std::thread::id>{std::this_thread::get_id()}));
+    EXPECT_FALSE(dispatcher.isWorkerThread());
+    EXPECT_EQ(dispatcher.pendingCount(), 1u);
+  }
+}
+
 }  // namespace
 }  // namespace ink
