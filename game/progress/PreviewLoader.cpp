@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/CpuCount.h"
 #include "engine/core/TextFile.h"
 #include "game/progress/ShareResources.h"
 
@@ -10,6 +11,13 @@ namespace ink {
 PreviewLoader::~PreviewLoader() { Stop(); }
 
 void PreviewLoader::Load(Request request) {
+  // Where no thread can start (the browser), a preview this small is read at once.
+  if (!CpuCount::CanStartThreads()) {
+    Done done = Read(request);
+    std::lock_guard lock(mutex_);
+    if (!stopping_) done_.push_back(std::move(done));
+    return;
+  }
   std::lock_guard lock(mutex_);
   if (stopping_) return;
   pending_.push_back(std::move(request));

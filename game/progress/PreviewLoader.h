@@ -16,7 +16,7 @@ namespace ink {
 // Reads level previews on a worker thread, so that a list full of them never stalls a frame: a
 // request names the level file and the folder of baked previews; the worker hashes the level
 // file's content, finds the preview baked for that content and decodes it. The main thread
-// collects what is done with TakeDone.
+// collects what is done with TakeDone. Where no thread can start, Load reads the preview itself.
 class PreviewLoader {
  public:
   struct Request {
