@@ -62,7 +62,7 @@ void BM_BusyLevelSixSecondsOfPlay(benchmark::State& state) {
 BENCHMARK(BM_BusyLevelSixSecondsOfPlay)->Unit(benchmark::kMillisecond);
 
 // The kept line's whole script through `inkguard --headless` by a player who has reached level
-// 10: loading, the start screen, the drawn line, play and the win, as the end-to-end test plays
+// 10: loading, home and its PLAY, the drawn line, play and the win, as the end-to-end test plays
 // it but without its screenshot, which only the test reads. simulated_per_wall counts the
 // frames' own time from the report (beyond start-up); whole_run_per_wall the process from start
 // to exit.
@@ -75,6 +75,9 @@ void BM_BusyLevelThroughTheExecutable(benchmark::State& state) {
   for (auto it = actions.begin(); it != actions.end();) {
     it = (*it)["action"] == "screenshot" ? actions.erase(it) : it + 1;
   }
+  // A returning player opens on home; PLAY plays the reached level.
+  actions.insert(actions.begin() + 1, nlohmann::json::object({{"action", "press"}, {"name", "PlayButton"}}));
+  actions.insert(actions.begin() + 2, nlohmann::json::object({{"action", "wait"}, {"seconds", 1}}));
   std::ofstream(dir.path() / "play.json") << script.dump();
   double frameWall = 0.0, processWall = 0.0, simulated = 0.0;
   auto with = [&options](std::vector<std::string> more) {
@@ -88,6 +91,7 @@ void BM_BusyLevelThroughTheExecutable(benchmark::State& state) {
     test::RunProcess(INKGUARD_EXE, with({"--frames", "2"}), dir.path());
     PlayerPrefs::Open(dir.path() / "data");
     PlayerPrefs::SetInt("LEVEL", 10);
+    PlayerPrefs::SetInt("F", 1);  // a player who has been this far has launched the game before
     PlayerPrefs::Close();
     state.ResumeTiming();
     auto begin = std::chrono::steady_clock::now();
