@@ -165,8 +165,9 @@ def main():
         ok, failed = open_page(driver, url + "/?report=1")
         if not check("the loading bar finishes and the game starts", ok, failed or ""):
             return
-        check("level 1 shows its start screen", wait_for("UiStart", lambda: "UiStart" in panels(driver), 30) is not None,
-              json.dumps(panels(driver)))
+        # A first launch goes straight into level 1, on its play screen.
+        check("the first launch opens level 1 to play",
+              wait_for("UiGameplay", lambda: "UiGameplay" in panels(driver), 30) is not None, json.dumps(panels(driver)))
         time.sleep(2.0)
         draw(driver, LEVEL_1_LINE, 0.6, "touch")
         fps_level_1 = frame_rate(driver)
@@ -192,7 +193,7 @@ def main():
         busiest = busiest_level(levels_dir)
         # No app-open ad over the level: this run measures the level.
         ok, failed = open_page(driver, url + "/?report=1&ads=nofill&level=" + busiest.replace(" ", "%20"))
-        wait_for("the level", lambda: "UiGameplay" in panels(driver) or "UiStart" in panels(driver), 30)
+        wait_for("the level", lambda: "UiGameplay" in panels(driver), 30)
         time.sleep(2.0)
         draw(driver, [[-3.0, -2.0], [0.0, -1.0], [3.0, -2.0]], 0.6, "mouse")
         fps_busiest = frame_rate(driver)
