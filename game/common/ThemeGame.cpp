@@ -5,7 +5,6 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/common/ThemeHandleEventManager.h"
 
 namespace ink {
 
@@ -22,21 +21,7 @@ void ThemeGame::Awake() {
   if (!targetGraphic) targetGraphic = GetComponent<ui::Image>();
 }
 
-void ThemeGame::Start() {
-  Ref<ThemeGame> self(this);
-  subscription_ = ThemeHandleEventManager::OnThemeChangeHandle.Subscribe([self](ThemeType t) {
-    if (ThemeGame* view = self.get()) view->ApplyTheme(t);
-  });
-}
-
-void ThemeGame::OnEnable() {
-  if (auto* hub = ThemeHandleEventManager::Instance()) ApplyTheme(hub->themeType);
-}
-
-void ThemeGame::OnDestroy() { ThemeHandleEventManager::OnThemeChangeHandle.Unsubscribe(subscription_); }
-
-void ThemeGame::ApplyTheme(ThemeType t) {
-  themeType = t;
+void ThemeGame::Dress(ThemeType t) {
   auto index = static_cast<size_t>(ToInt(t));
   ui::Image* image = targetGraphic.get();
   if (image && themeSprite.size() > 1 && index < themeSprite.size()) {

@@ -3,10 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
-#include "game/common/ThemeType.h"
+#include "game/common/ThemedView.h"
 
 namespace ink {
 
@@ -26,7 +25,7 @@ constexpr std::span<const EnumEntry> EnumNames(ImageType) { return kImageTypeNam
 // empty sprite entry hides the image in that theme. Our screens are flat vector cards, so the
 // image's colour can be themed too (colorImage), the way the sprite is, as long as the image still
 // shows one of the listed colours.
-class ThemeGame final : public Behaviour {
+class ThemeGame final : public ThemedView {
  public:
   ImageType typeImage = ImageType::None;
   Ref<ui::Image> targetGraphic;  // its own image when not set
@@ -34,20 +33,12 @@ class ThemeGame final : public Behaviour {
   std::vector<Color> colorTextTMP;
   std::vector<std::string> themeSprite;
   std::vector<Color> colorImage;
-  ThemeType themeType = ThemeType::NORMAL;  // the theme last applied
-
-  void ApplyTheme(ThemeType t);
 
   void Reflect(FieldVisitor& v) override;
 
  protected:
   void Awake() override;
-  void Start() override;
-  void OnEnable() override;
-  void OnDestroy() override;
-
- private:
-  int subscription_ = 0;
+  void Dress(ThemeType t) override;
 };
 
 }  // namespace ink

@@ -2,7 +2,6 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/ComponentRegistry.h"
-#include "game/common/ThemeHandleEventManager.h"
 
 namespace ink {
 
@@ -12,21 +11,7 @@ void ThemeSpine::Reflect(FieldVisitor& v) {
   v.Field("themeSkin", themeSkin);
 }
 
-void ThemeSpine::Start() {
-  Ref<ThemeSpine> self(this);
-  subscription_ = ThemeHandleEventManager::OnThemeChangeHandle.Subscribe([self](ThemeType t) {
-    if (ThemeSpine* view = self.get()) view->ApplyTheme(t);
-  });
-}
-
-void ThemeSpine::OnEnable() {
-  if (auto* hub = ThemeHandleEventManager::Instance()) ApplyTheme(hub->themeType);
-}
-
-void ThemeSpine::OnDestroy() { ThemeHandleEventManager::OnThemeChangeHandle.Unsubscribe(subscription_); }
-
-void ThemeSpine::ApplyTheme(ThemeType t) {
-  themeType = t;
+void ThemeSpine::Dress(ThemeType t) {
   auto index = static_cast<size_t>(ToInt(t));
   if (themeSkin.size() <= 1 || index >= themeSkin.size()) return;
   for (const Ref<SkeletonAnimation>& ref : {skeletonAnim, skeletonAnimUI}) {

@@ -3,9 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "game/common/ThemeType.h"
+#include "game/common/ThemedView.h"
 
 namespace ink {
 
@@ -13,24 +12,16 @@ class SkeletonAnimation;
 
 // Dresses an animated skeleton in the level (skeletonAnim) or on a screen (skeletonAnimUI) in a
 // skin by theme, at once when the theme changes; a list of one skin leaves the skeleton alone.
-class ThemeSpine final : public Behaviour {
+class ThemeSpine final : public ThemedView {
  public:
   Ref<SkeletonAnimation> skeletonAnim;
   Ref<SkeletonAnimation> skeletonAnimUI;
   std::vector<std::string> themeSkin;
-  ThemeType themeType = ThemeType::NORMAL;
-
-  void ApplyTheme(ThemeType t);
 
   void Reflect(FieldVisitor& v) override;
 
  protected:
-  void Start() override;
-  void OnEnable() override;
-  void OnDestroy() override;
-
- private:
-  int subscription_ = 0;
+  void Dress(ThemeType t) override;
 };
 
 }  // namespace ink
