@@ -3,7 +3,8 @@
 //   leveltool verify [--all | LEVEL ...] [--seeds N] [--quick]
 //                                              load each level and report its faults, play its
 //                                              kept line on seeds 1..N (default 3) and the cheap
-//                                              lines, and measure how many sensible lines win
+//                                              lines, measure how many sensible lines win, and
+//                                              name the shipped levels each nearly copies
 //   leveltool solve LEVEL [--seeds N] [--seed S] [--budget N] [--sweep N] [--write]
 //                                              search for the least-ink line that wins on seeds
 //                                              S..S+N-1; --write keeps it as the level's script
@@ -19,7 +20,7 @@
 //
 // LEVEL is a NORMAL level number, "h" and a HALLOWEEN level number ("h2"), or a level file.
 // Exit codes: 0 done (every level sound, every seed won, no cheap line winning), 1 a fault, a loss,
-// an unsolved level, a cheap win or a file not written, 2 a bad command line. verify and solve
+// an unsolved level, a cheap win, a near-duplicate or a file not written, 2 a bad command line. verify and solve
 // play on every usable core (--workers N to choose).
 #include <algorithm>
 #include <cctype>
@@ -47,6 +48,7 @@
 #include "tools/leveltool/ProgressBar.h"
 #include "tools/leveltool/TrialPool.h"
 #include "tools/levelrun/KeptScript.h"
+#include "tools/levelrun/LevelFootprint.h"
 #include "tools/levelrun/LevelPreview.h"
 #include "tools/levelrun/LevelRun.h"
 #include "tools/levelrun/LineFamilies.h"
@@ -57,6 +59,7 @@ using ink::Candidate;
 using ink::CommandLine;
 using ink::GameMode;
 using ink::KeptScript;
+using ink::LevelFootprint;
 using ink::LevelRun;
 using ink::LevelSolver;
 using ink::TrialPool;
@@ -261,6 +264,37 @@ std::string Families(const std::vector<LevelSolver::Tried>& wins) {
   return out.empty() ? "none" : out;
 }
 
+// Prints each pair of a checked level and a shipped one that put the same objects in nearly the
+// same places, mirrored or shifted or not, and returns how many pairs there are.
+int NearDuplicates(const std::vector<LevelRun::Target>& checked) {
+  std::vector<LevelRun::Target> shipped = LevelRun::Shipped();
+  std::vector<std::optional<LevelFootprint>> theirs;
+  for (const auto& t : shipped) {
+    std::string error;
+    theirs.push_back(LevelFootprint::Read(t, error));
+  }
+  std::vector<std::pair<std::string, std::string>> seen;
+  int pairs = 0;
+  for (const auto& target : checked) {
+    std::string error;
+    auto ours = LevelFootprint::Read(target, error);
+    if (!ours) continue;  // the level's row already says it does not load
+    for (size_t j = 0; j < shipped.size(); ++j) {
+      std::string a = target.name(), b = shipped[j].name();
+      if (!theirs[j] || a == b) continue;
+      if (std::find(seen.begin(), seen.end(), std::make_pair(b, a)) != seen.end()) continue;
+      seen.emplace_back(a, b);
+      LevelFootprint::Likeness like = LevelFootprint::Compare(*ours, *theirs[j]);
+      if (!like.nearDuplicate()) continue;
+      ++pairs;
+      std::printf("near-duplicate: %s and %s (objects %.0f%% alike, ground %.0f%%%s, shifted by %.1f, %.1f)\n",
+                  a.c_str(), b.c_str(), 100.0 * like.things, 100.0 * like.ground, like.mirrored ? ", mirrored" : "",
+                  like.shift.x, like.shift.y);
+    }
+  }
+  return pairs;
+}
+
 int Verify(std::vector<LevelRun::Target> targets, const Request& r) {
   if (targets.empty()) targets = LevelRun::Shipped();
   int seeds = r.seeds > 0 ? r.seeds : kDefaultSeeds;
@@ -319,8 +353,9 @@ int Verify(std::vector<LevelRun::Target> targets, const Request& r) {
     for (const auto& w : cheapWins) std::printf("    a cheap line wins: %s: \"%s\"\n", w.line.family.c_str(), LineText(w.line.points).c_str());
     std::fflush(stdout);
   }
-  std::printf("%zu level(s), %d failing\n", targets.size(), failed);
-  return failed == 0 ? 0 : 1;
+  int duplicates = NearDuplicates(targets);
+  std::printf("%zu level(s), %d failing, %d near-duplicate pair(s)\n", targets.size(), failed, duplicates);
+  return failed == 0 && duplicates == 0 ? 0 : 1;
 }
 
 int Simulate(const LevelRun::Target& target, const std::vector<Vector2>& line, int seeds) {
