@@ -52,6 +52,10 @@ class SoundManager final : public Singleton<SoundManager> {
 
   // The button click every screen makes.
   void Click() { PlaySfx(sfxOther, button_Open_Sound); }
+  // The same from anywhere, silent before the sound manager exists.
+  static void PlayClick() {
+    if (SoundManager* sound = Instance()) sound->Click();
+  }
 
   void Reflect(FieldVisitor& v) override;
 

@@ -24,8 +24,6 @@ constexpr float kChapterRow = 340.0f;
 constexpr Vector2 kChapterCard{960.0f, 300.0f};
 constexpr Vector2 kLevelCard{440.0f, 520.0f};
 
-RectTransform& RectOf(Component& c) { return *c.GetComponent<RectTransform>(); }
-
 template <class T>
 T& Root(RectTransform& canvas, const char* name) {
   RectTransform& root = RectTransform::Create(canvas, name).Stretch();
@@ -144,8 +142,8 @@ GameObject& LevelCard(Scene&, Transform* parent) {
 
 TW_UiSelectLevel& ChapterScreens::BuildLevels(RectTransform& canvas) {
   auto& levels = Root<TW_UiSelectLevel>(canvas, "TW_UiSelectLevel");
-  RectTransform& root = RectOf(levels);
-  levels.backButtonRectTransform = &RectOf(BackButton(root, levels));
+  RectTransform& root = UiKit::RectOf(levels);
+  levels.backButtonRectTransform = &UiKit::RectOf(BackButton(root, levels));
   RectTransform& ribbon = UiKit::Place(root, "Title", {60, 850}, {700, 140});
   UiKit::Card(ribbon, "Card", {0, 0}, {700, 140}, Palette::Orange(), 70);
   levels.labelLevelSelectText = &UiKit::Label(ribbon, "Text", "LEVEL 1-10", 72, {0, 4});
@@ -161,8 +159,8 @@ TW_UiSelectLevel& ChapterScreens::BuildLevels(RectTransform& canvas) {
 
 TW_UiSelectChapter& ChapterScreens::BuildChapters(RectTransform& canvas, TW_UiSelectLevel& levels) {
   auto& chapters = Root<TW_UiSelectChapter>(canvas, "TW_UiSelectChapter");
-  RectTransform& root = RectOf(chapters);
-  chapters.backButtonRectTransform = &RectOf(BackButton(root, chapters));
+  RectTransform& root = UiKit::RectOf(chapters);
+  chapters.backButtonRectTransform = &UiKit::RectOf(BackButton(root, chapters));
   chapters.labelChapterNormal = &Title(root, "NormalTitle", "CHAPTERS", Palette::Blue());
   chapters.labelChapterHalloween = &Title(root, "HalloweenTitle", "HALLOWEEN", Palette::Orange());
   chapters.labelTotalStarText = &StarsPill(root, 715);

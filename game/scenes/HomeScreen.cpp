@@ -19,16 +19,14 @@ using ui::RectTransform;
 
 namespace {
 
-constexpr Vector2 kBarSize{620.0f, 70.0f};
-
-RectTransform& RectOf(Component& c) { return *c.GetComponent<RectTransform>(); }
+constexpr Vector2 kSliderSize{620.0f, 70.0f};
 
 // The HALLOWEEN button with its lock and its "new" badge.
 RectTransform& HalloweenButton(RectTransform& root, UiMenu& menu) {
   ui::Button& button = UiKit::Button(root, "HalloweenButton", "HALLOWEEN", {140, -650}, {400, 150}, Palette::Orange(),
                                      Palette::DarkOrange(), 56);
   UiKit::OnClick(button, menu, &UiMenu::LevelHalloweenOnClicked);
-  RectTransform& rect = RectOf(button);
+  RectTransform& rect = UiKit::RectOf(button);
   // The mode's own button stays pumpkin orange at night too.
   for (ui::Image* image : rect.gameObject().GetComponentsInChildren<ui::Image>(true)) {
     if (image->sprite().empty()) ThemeKit::Colour(*image, image->color());
@@ -78,16 +76,16 @@ void TestPanel(RectTransform& root, UiMenu& menu) {
 }  // namespace
 
 UiSliderMenu& HomeScreen::Slider(RectTransform& parent, const char* name, const char* icon, float y) {
-  RectTransform& holder = UiKit::Place(parent, name, {40, y}, kBarSize);
+  RectTransform& holder = UiKit::Place(parent, name, {40, y}, kSliderSize);
   auto& slider = holder.gameObject().AddComponent<UiSliderMenu>();
-  holder.gameObject().AddComponent<ui::Image>().SetCornerRadius(kBarSize.y * 0.5f).SetOutline(render::INK, UiKit::kOutline)
+  holder.gameObject().AddComponent<ui::Image>().SetCornerRadius(kSliderSize.y * 0.5f).SetOutline(render::INK, UiKit::kOutline)
       .SetColor(Palette::Cream()).SetRaycastTarget(false);
   auto& fill = RectTransform::Create(holder, "Fill").Stretch(10, 10, 10, 10).gameObject().AddComponent<ui::Image>();
-  fill.SetCornerRadius((kBarSize.y - 20) * 0.5f).SetColor(Palette::Yellow()).SetRaycastTarget(false);
+  fill.SetCornerRadius((kSliderSize.y - 20) * 0.5f).SetColor(Palette::Yellow()).SetRaycastTarget(false);
   fill.SetFill(ui::FillMethod::Horizontal, ui::FillOrigin::Left).SetFillAmount(0.0f);
   slider.filledSlider = &fill;
   slider.textDisplay = &UiKit::InkLabel(holder, "Text", "0/0", 44, {0, 2});
-  UiKit::Picture(holder, "Icon", icon, {-kBarSize.x * 0.5f - 20, 0}, {110, 110});
+  UiKit::Picture(holder, "Icon", icon, {-kSliderSize.x * 0.5f - 20, 0}, {110, 110});
   return slider;
 }
 
@@ -110,19 +108,19 @@ UiMenu& HomeScreen::Build(RectTransform& canvas) {
 
   ui::Button& settings = UiKit::Button(root, "SettingsButton", "", {-420, 850}, {150, 150}, Palette::Blue(),
                                        Palette::DeepBlue());
-  UiKit::Picture(RectOf(settings), "Icon", "icon_settings", {0, 4}, {100, 100});
+  UiKit::Picture(UiKit::RectOf(settings), "Icon", "icon_settings", {0, 4}, {100, 100});
   UiKit::OnClick(settings, menu, &UiMenu::SettingsOnClicked);
-  menu.settingBtnRect = &RectOf(settings);
+  menu.settingBtnRect = &UiKit::RectOf(settings);
   UiKit::CoinCounter coins = UiKit::Coins(root, {330, 850});
   menu.coinPanel = &coins.counter;
-  menu.coinPanelRect = &RectOf(coins.counter);
+  menu.coinPanelRect = &UiKit::RectOf(coins.counter);
 
   UiSliderMenu& stars = Slider(root, "StarsBar", "star", 300);
   UiSliderMenu& levels = Slider(root, "LevelBar", "icon_check", 190);
   menu.starSlider = &stars;
   menu.levelSlider = &levels;
-  menu.starSliderRect = &RectOf(stars);
-  menu.levelSliderRect = &RectOf(levels);
+  menu.starSliderRect = &UiKit::RectOf(stars);
+  menu.levelSliderRect = &UiKit::RectOf(levels);
 
   UiKit::Place(root, "Shadow", {0, -222}, {300, 44}).gameObject().AddComponent<ui::Image>().SetShape(ui::ImageShape::Ellipse)
       .SetColor(render::INK.WithAlpha(0.15f)).SetRaycastTarget(false);
@@ -141,16 +139,16 @@ UiMenu& HomeScreen::Build(RectTransform& canvas) {
   ui::Button& play = UiKit::Button(root, "PlayButton", "PLAY", {0, -440}, {560, 190}, Palette::Green(),
                                    Palette::DarkGreen(), 96);
   UiKit::OnClick(play, menu, &UiMenu::PlayGameOnClicked);
-  menu.playBtnRect = &RectOf(play);
+  menu.playBtnRect = &UiKit::RectOf(play);
   ui::Button& chapters = UiKit::Button(root, "LevelSelectButton", "LEVELS", {-290, -650}, {360, 150}, Palette::Blue(),
                                        Palette::DeepBlue(), 60);
   UiKit::OnClick(chapters, menu, &UiMenu::LevelSelectOnClicked);
-  menu.chapterBtnRect = &RectOf(chapters);
+  menu.chapterBtnRect = &UiKit::RectOf(chapters);
   menu.halloweenBtnRect = &HalloweenButton(root, menu);
   ui::Button& shop = UiKit::IconButton(root, "ShopButton", "icon_shop", {440, -650}, 150, Palette::Purple(),
                                        Palette::DarkPurple());
   UiKit::OnClick(shop, menu, &UiMenu::ShopOnClicked);
-  menu.shopBtnRect = &RectOf(shop);
+  menu.shopBtnRect = &UiKit::RectOf(shop);
   TestPanel(root, menu);
   return menu;
 }

@@ -23,8 +23,6 @@ T& Root(RectTransform& canvas, const char* name) {
   return root.gameObject().template AddComponent<T>();
 }
 
-RectTransform& RectOf(Component& c) { return *c.GetComponent<RectTransform>(); }
-
 void Icon(RectTransform& parent, const char* sprite, Vector2 at, float size) {
   UiKit::Picture(parent, "Icon", sprite, at, {size, size});
 }
@@ -50,7 +48,7 @@ RectTransform& PopupScreens::SlidingRow(RectTransform& root, std::vector<Ref<Rec
 
 UiCollectThreeStars& PopupScreens::BuildOffer(RectTransform& canvas) {
   auto& offer = Root<UiCollectThreeStars>(canvas, "UiCollectThreeStars");
-  RectTransform& root = RectOf(offer);
+  RectTransform& root = UiKit::RectOf(offer);
   offer.background = &UiKit::Backdrop(root, UiCollectThreeStars::kBackdropAlpha);
   RectTransform& card = UiKit::Card(root, "Card", {0, 60}, {900, 980}, Palette::Cream(), 64).rectTransform();
   Title(UiKit::Place(root, "MainLogo", {0, 560}, {660, 140}), "3 STARS?", {0, 0}, Palette::Purple());
@@ -66,13 +64,13 @@ UiCollectThreeStars& PopupScreens::BuildOffer(RectTransform& canvas) {
 
   ui::Button& collect = UiKit::Button(card, "OfferCollectButton", "   COLLECT", {0, -180}, {560, 160}, Palette::Green(),
                                       Palette::DarkGreen(), 66);
-  Icon(RectOf(collect), "icon_ad", {-190, 4}, 92);
+  Icon(UiKit::RectOf(collect), "icon_ad", {-190, 4}, 92);
   UiKit::OnClick(collect, offer, &UiCollectThreeStars::Claim3StarsOnClicked);
-  offer.collectBtn = &RectOf(collect);
+  offer.collectBtn = &UiKit::RectOf(collect);
   ui::Button& replay = UiKit::Button(card, "OfferReplayButton", "REPLAY", {0, -370}, {560, 140}, Palette::Blue(),
                                      Palette::DeepBlue(), 62);
   UiKit::OnClick(replay, offer, &UiCollectThreeStars::ReplayOnClicked);
-  offer.replayBtn = &RectOf(replay);
+  offer.replayBtn = &UiKit::RectOf(replay);
 
   RectTransform& skip = UiKit::Place(root, "OfferSkipButton", {0, -560}, {380, 100});
   skip.gameObject().AddComponent<ui::Image>().SetCornerRadius(50).SetColor(render::INK.WithAlpha(0.45f));
@@ -85,7 +83,7 @@ UiCollectThreeStars& PopupScreens::BuildOffer(RectTransform& canvas) {
 
 UiLose& PopupScreens::BuildLose(RectTransform& canvas) {
   auto& lose = Root<UiLose>(canvas, "UiLose");
-  RectTransform& root = RectOf(lose);
+  RectTransform& root = UiKit::RectOf(lose);
   Group(lose);
   UiKit::Backdrop(root, 0.62f);
 
@@ -99,7 +97,7 @@ UiLose& PopupScreens::BuildLose(RectTransform& canvas) {
 
   ui::Button& skip = UiKit::Button(root, "LoseSkipButton", "   SKIP LEVEL", {0, -250}, {600, 160}, Palette::Green(),
                                    Palette::DarkGreen(), 62);
-  Icon(RectOf(skip), "icon_ad", {-215, 4}, 92);
+  Icon(UiKit::RectOf(skip), "icon_ad", {-215, 4}, 92);
   UiKit::OnClick(skip, lose, &UiLose::SkipOnClicked);
   ui::Button& replay = UiKit::Button(root, "LoseReplayButton", "REPLAY", {60, -460}, {480, 160}, Palette::Orange(),
                                      Palette::DarkOrange(), 70);
@@ -119,7 +117,7 @@ UiLose& PopupScreens::BuildLose(RectTransform& canvas) {
 
 UiPause& PopupScreens::BuildPause(RectTransform& canvas) {
   auto& pause = Root<UiPause>(canvas, "UiPause");
-  RectTransform& root = RectOf(pause);
+  RectTransform& root = UiKit::RectOf(pause);
   Group(pause);
   UiKit::Backdrop(root, 0.62f);
   auto row = [&](const char* name, float y, float height) -> RectTransform& {
@@ -137,7 +135,7 @@ UiPause& PopupScreens::BuildPause(RectTransform& canvas) {
   UiKit::OnClick(home, pause, &UiPause::HomeOnClicked);
   ui::Button& shop = UiKit::Button(row("ShopRow", -500, 180), "PauseShopButton", "   SHOP", {0, 0}, {560, 160},
                                    Palette::Purple(), Palette::DarkPurple(), 72);
-  Icon(RectOf(shop), "icon_shop", {-170, 4}, 100);
+  Icon(UiKit::RectOf(shop), "icon_shop", {-170, 4}, 100);
   UiKit::OnClick(shop, pause, &UiPause::ShopOnClicked);
   return pause;
 }

@@ -27,8 +27,6 @@ constexpr float kCardFigureUnit = 175.0f;  // canvas pixels per skeleton unit
 constexpr float kPopupFigureUnit = 330.0f;
 const char* const kSkinRevealClip = "skin_reveal";
 
-RectTransform& RectOf(Component& c) { return *c.GetComponent<RectTransform>(); }
-
 // A rounded pill at the foot of a card, holding its state or condition.
 RectTransform& Pill(RectTransform& card, const char* name, Color face, Vector2 size = {250, 84}) {
   RectTransform& pill = UiKit::Place(card, name, {0, -160}, size);
@@ -59,7 +57,7 @@ GameObject& BuildCard(RectTransform& parent) {
   card.mainPreviewAnim = &Figure(root, "Preview", {0, -40}, kCardFigureUnit, card.mainAnim.c_str());
   SkeletonAnimation& icon = Figure(root, "Icon", {0, -40}, kCardFigureUnit, "");
   icon.GetComponent<SkeletonGraphic>()->SetColor(UiKit::Hex("#857f92"));
-  UiKit::Picture(RectOf(icon), "Lock", "icon_lock", {95, 195}, {70, 70});
+  UiKit::Picture(UiKit::RectOf(icon), "Lock", "icon_lock", {95, 195}, {70, 70});
   card.previewIconSkinImg = &icon;
   card.nameSkinText = &UiKit::InkLabel(UiKit::Place(root, "Name", {0, -82}, {280, 56}), "Text", "", 42);
 
@@ -139,11 +137,11 @@ UiShop& ShopScreen::Build(RectTransform& canvas) {
 
   ui::Button& ad = UiKit::Button(root, "ShopWatchAdsButton", "      +15", {0, -820}, {520, 150}, Palette::Green(),
                                  Palette::DarkGreen(), 66);
-  UiKit::Picture(RectOf(ad), "Ad", "icon_ad", {-170, 4}, {92, 92});
-  UiKit::Picture(RectOf(ad), "Coin", "coin", {-60, 4}, {80, 80});
+  UiKit::Picture(UiKit::RectOf(ad), "Ad", "icon_ad", {-170, 4}, {92, 92});
+  UiKit::Picture(UiKit::RectOf(ad), "Coin", "coin", {-60, 4}, {80, 80});
   UiKit::OnClick(ad, shop, &UiShop::WatchAdsToGetCoinClicked);
   shop.watchAdsBtn = &ad;
-  shop.fromRectt = &RectOf(ad);
+  shop.fromRectt = &UiKit::RectOf(ad);
   return shop;
 }
 
@@ -155,7 +153,7 @@ MessageUseSkinUi& ShopScreen::BuildUseSkin(RectTransform& canvas) {
   UiKit::OnClick(UiKit::Button(card, "UseSkinButton", "WEAR IT", {0, -390}, {520, 160}, Palette::Green(),
                                Palette::DarkGreen(), 72),
                  *popup, &MessageUseSkinUi::UseSkinOnClicked);
-  RectTransform& close = UiKit::Place(RectOf(*popup), "UseSkinCloseButton", {0, -650}, {380, 100});
+  RectTransform& close = UiKit::Place(UiKit::RectOf(*popup), "UseSkinCloseButton", {0, -650}, {380, 100});
   close.gameObject().AddComponent<ui::Image>().SetCornerRadius(50).SetColor(render::INK.WithAlpha(0.45f));
   UiKit::Label(close, "Text", "NO, THANKS", 48, {0, 2});
   UiKit::OnClick(close.gameObject().AddComponent<ui::Button>().SetTransition(ui::ButtonTransition::Scale),

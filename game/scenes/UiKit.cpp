@@ -11,6 +11,8 @@ using ui::RectTransform;
 
 Color UiKit::Hex(const char* hex) { return Color::FromHex(hex).value_or(Color::white()); }
 
+RectTransform& UiKit::RectOf(Component& c) { return *c.GetComponent<RectTransform>(); }
+
 RectTransform& UiKit::Place(RectTransform& parent, const char* name, Vector2 at, Vector2 size) {
   return RectTransform::Create(parent, name).SetAnchoredPosition(at).SetSize(size);
 }

@@ -36,6 +36,8 @@ class UiKit {
   };
   static Color Hex(const char* hex);
 
+  // The element a screen component was built on.
+  static ui::RectTransform& RectOf(Component& c);
   // An empty element at `at` of `size` under `parent`.
   static ui::RectTransform& Place(ui::RectTransform& parent, const char* name, Vector2 at, Vector2 size);
   // A full-screen dimming backdrop that catches presses.

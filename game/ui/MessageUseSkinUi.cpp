@@ -28,7 +28,7 @@ void MessageUseSkinUi::PlayOpenSound() {
 
 void MessageUseSkinUi::UseSkinOnClicked() {
   if (auto* panels = UiPanelController::Instance()) panels->BackPanel();
-  if (auto* sound = SoundManager::Instance()) sound->Click();
+  SoundManager::PlayClick();
   gameObject().SetActive(false);
   SLSystem::SetUnlockSkin(animSkin);
   SLSystem::SetSkin(animSkin);

@@ -16,7 +16,7 @@ void RateMessage::StarOnClick(int number) {
 }
 
 void RateMessage::MarkAsked() {
-  if (auto* sound = SoundManager::Instance()) sound->Click();
+  SoundManager::PlayClick();
   SLSystem::SetRated();
   gameObject().SetActive(false);
 }

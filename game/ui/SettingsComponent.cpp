@@ -17,9 +17,6 @@ void ShowState(const Ref<ui::Button>& button, bool on, const std::string& onSpri
   image->SetNativeSize();
 }
 
-void Click() {
-  if (auto* sound = SoundManager::Instance()) sound->Click();
-}
 
 }  // namespace
 
@@ -30,21 +27,21 @@ void SettingsComponent::LoadInfoSettings() {
 }
 
 void SettingsComponent::SoundChangeOnClicked() {
-  Click();
+  SoundManager::PlayClick();
   SLSystem::SetSound(!SLSystem::Sound());
   SoundManager::updateSoundEvent.Raise(SLSystem::Sound());
   LoadInfoSettings();
 }
 
 void SettingsComponent::MusicChangeOnClicked() {
-  Click();
+  SoundManager::PlayClick();
   SLSystem::SetMusic(!SLSystem::Music());
   if (auto* sound = SoundManager::Instance()) sound->UpdateMusic();
   LoadInfoSettings();
 }
 
 void SettingsComponent::VibrateChangeOnClicked() {
-  Click();
+  SoundManager::PlayClick();
   SLSystem::SetVibrate(!SLSystem::Vibrate());
   LoadInfoSettings();
 }

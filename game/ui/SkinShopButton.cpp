@@ -27,9 +27,6 @@ void SetText(const Ref<ui::Text>& label, const std::string& text) {
   if (ui::Text* t = label.get()) t->SetText(text);
 }
 
-void Click() {
-  if (auto* sound = SoundManager::Instance()) sound->Click();
-}
 
 // The level a purchase happened in: the one being played when the shop was opened from play.
 int PurchaseLevel() {
@@ -125,7 +122,7 @@ void SkinShopButton::ShowLocked() {
 }
 
 void SkinShopButton::UnlockSkinOnClicked() {
-  Click();
+  SoundManager::PlayClick();
   if (dataSkin.IsOwned()) {
     Wear(dataSkin.nameAnimSkin);
   } else if (skinShopType == SkinShopType::WATCHADS) {
@@ -147,7 +144,7 @@ void SkinShopButton::UnlockSkinOnClicked() {
 
 void SkinShopButton::UseThisSkinClicked() {
   if (!dataSkin.IsOwned()) return;
-  Click();
+  SoundManager::PlayClick();
   Wear(dataSkin.nameAnimSkin);
 }
 

@@ -71,7 +71,7 @@ void TW_LevelButton::LevelButtonOnClicked() {
   GameManager* game = GameManager::Instance();
   if (!game) return;
   game->SetGameMode(gameMode);
-  if (auto* sound = SoundManager::Instance()) sound->Click();
+  SoundManager::PlayClick();
   if (auto* panels = UiPanelController::Instance()) panels->ClearPanel();
   if (auto* hub = UiController::Instance()) hub->ShowGameplay();
   game->LoadLevel(levelId, false, false);

@@ -118,7 +118,7 @@ void TW_UiChapterButton::ChapterButtonOnClicked() {
   TW_UiSelectLevel* levels = hub ? hub->uiSelectLevelChapter.get() : nullptr;
   if (!levels) return;
   levels->LoadData(chapterId, gameMode);
-  if (auto* sound = SoundManager::Instance()) sound->Click();
+  SoundManager::PlayClick();
   hub->ShowPanel(*levels, true);
 }
 

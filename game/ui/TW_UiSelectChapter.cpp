@@ -101,7 +101,7 @@ void TW_UiSelectChapter::SnapTo(const ui::RectTransform& target) {
 
 void TW_UiSelectChapter::Base_BackButtonOnClicked() {
   DisableAllButton();
-  if (auto* sound = SoundManager::Instance()) sound->Click();
+  SoundManager::PlayClick();
   SetTypeButtons(ui::ButtonTransition::None);
   auto leave = [] {
     if (auto* hub = UiController::Instance()) hub->LoadingScreen();

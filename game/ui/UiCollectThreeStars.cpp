@@ -22,9 +22,6 @@ void Pop(ui::RectTransform& button) {
   Tweens::Scale(button.transform(), 1.0f, 0.3f).SetEase(Ease::OutBounce).SetUpdate(true);
 }
 
-void Click() {
-  if (auto* sound = SoundManager::Instance()) sound->Click();
-}
 
 }  // namespace
 
@@ -92,14 +89,14 @@ void UiCollectThreeStars::Claim3StarsOnClicked() {
     FireBaseManager::Send(fmt::format("GET_FULL_STAR_{}", FireBaseManager::GetLevel(level)));
     offer->DisableAllButton();
     // The action saves the three stars together with the coins they bring.
-    Click();
+    SoundManager::PlayClick();
     if (auto action = offer->claim3StarAction) action();
   });
 }
 
 void UiCollectThreeStars::SkipOnClicked() {
   DisableAllButton();
-  Click();
+  SoundManager::PlayClick();
   if (auto action = skipAction) action();
 }
 
@@ -107,7 +104,7 @@ void UiCollectThreeStars::ReplayOnClicked() {
   DisableAllButton();
   // Not BackPanel: that would show the win screen waiting below (with its chime) for a frame.
   if (auto* panels = UiPanelController::Instance()) panels->DeleteLastPopup();
-  Click();
+  SoundManager::PlayClick();
   if (auto action = replayAction) action();
 }
 

@@ -341,7 +341,7 @@ void UiController::OfferThreeStars(int pCoin, int pLevel, int coinClaim, int sta
       },
       [] {
         Log::Info("Replay Clicked");
-        if (auto* sound = SoundManager::Instance()) sound->Click();
+        SoundManager::PlayClick();
         if (GameManager* game = GameManager::Instance()) game->Replay();
       });
   if (!isShowPopupUnlock || isShowWinNow) offer->gameObject().SetActive(true);
@@ -410,7 +410,7 @@ void UiController::JoinHalloweenMode() {
   game->SetGameMode(GameMode::HALLOWEEN);
   // Saves a win in progress, empties the stack and shows the play screen.
   game->ClearGameToJoinOtherMode();
-  if (auto* sound = SoundManager::Instance()) sound->Click();
+  SoundManager::PlayClick();
   game->LoadLevel(SLSystem::GetLevelCurrentMode(GameMode::HALLOWEEN), true, false);
   OfferHalloweenSkin();
 }

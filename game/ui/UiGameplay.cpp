@@ -112,7 +112,7 @@ void UiGameplay::PauseOnClicked() {
 }
 
 void UiGameplay::SkipOnClicked() {
-  if (auto* sound = SoundManager::Instance()) sound->Click();
+  SoundManager::PlayClick();
   SetInteractable(skipBtn, false);
   Ref<UiGameplay> self(this);
   ScreenAds::ShowRewarded([self](bool granted) {
@@ -128,7 +128,7 @@ void UiGameplay::ReplayOnClicked() {
   if (!game) return;
   game->StopAllCoroutines();
   Log::Info("Replay Clicked");
-  if (auto* sound = SoundManager::Instance()) sound->Click();
+  SoundManager::PlayClick();
   game->Replay();
   MasterControl::ShowInterstitialOrConsent();
 }
@@ -136,7 +136,7 @@ void UiGameplay::ReplayOnClicked() {
 void UiGameplay::HintOnClicked() {
   Log::Info("Hint Clicked");
   SetInteractable(hintBtn, false);
-  if (auto* sound = SoundManager::Instance()) sound->Click();
+  SoundManager::PlayClick();
   Ref<UiGameplay> self(this);
   ScreenAds::ShowRewarded([self](bool earned) {
     if (!self) return;

@@ -71,14 +71,14 @@ void UiLose::SkipOnClicked() {
 
 void UiLose::ReplayOnClicked() {
   DisableAllButton();
-  if (auto* sound = SoundManager::Instance()) sound->Click();
+  SoundManager::PlayClick();
   if (auto* panels = UiPanelController::Instance()) panels->BackPanel();
   if (GameManager* game = GameManager::Instance()) game->Replay();
 }
 
 void UiLose::HomeOnClicked() {
   DisableAllButton();
-  if (auto* sound = SoundManager::Instance()) sound->Click();
+  SoundManager::PlayClick();
   UiController::GoHome(true);
 }
 

@@ -163,7 +163,7 @@ void UiMenu::AnimScalePlayButton() {
 void UiMenu::Hide() { gameObject().SetActive(false); }
 
 void UiMenu::Click() {
-  if (auto* sound = SoundManager::Instance()) sound->Click();
+  SoundManager::PlayClick();
 }
 
 void UiMenu::PlayGameOnClicked() {

@@ -33,7 +33,7 @@ void UiMessage::OnEnable() {
 void UiMessage::OnDisable() { StopAllCoroutines(); }
 
 void UiMessage::Close(const std::function<void()>& action) {
-  if (auto* sound = SoundManager::Instance()) sound->Click();
+  SoundManager::PlayClick();
   // The action may request this very popup again; take it before the popup closes.
   std::function<void()> run = action;
   if (auto* panels = UiPanelController::Instance()) panels->BackPanel();

@@ -42,7 +42,7 @@ void UiPanel::SetTypeButtons(ui::ButtonTransition transition) {
 }
 
 void UiPanel::Base_BackButtonOnClicked() {
-  if (auto* sound = SoundManager::Instance()) sound->Click();
+  SoundManager::PlayClick();
   if (auto* panels = UiPanelController::Instance()) panels->BackPanel();
 }
 

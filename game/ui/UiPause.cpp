@@ -39,14 +39,14 @@ void UiPause::BackOnClicked() {
 }
 
 void UiPause::HomeOnClicked() {
-  if (auto* sound = SoundManager::Instance()) sound->Click();
+  SoundManager::PlayClick();
   Time::SetTimeScale(1.0f);
   UiController::GoHome(true);
 }
 
 void UiPause::ShopOnClicked() {
   FireBaseManager::Send("Shop_Pause_Click");
-  if (auto* sound = SoundManager::Instance()) sound->Click();
+  SoundManager::PlayClick();
   // Over the pause screen: the game stays frozen until the player resumes.
   if (auto* screens = UiController::Instance()) screens->OpenShop();
 }

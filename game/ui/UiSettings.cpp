@@ -31,13 +31,13 @@ void UiSettings::ShowViewUi() {
 }
 
 void UiSettings::ViewUiOnClicked() {
-  if (auto* sound = SoundManager::Instance()) sound->Click();
+  SoundManager::PlayClick();
   PlayerPrefs::SetInt(UI_KEY, PlayerPrefs::GetInt(UI_KEY, 1) == 1 ? 0 : 1);
   ShowViewUi();
 }
 
 void UiSettings::BackOnClicked() {
-  if (auto* sound = SoundManager::Instance()) sound->Click();
+  SoundManager::PlayClick();
   if (auto* panels = UiPanelController::Instance()) panels->BackPanel();
 }
 

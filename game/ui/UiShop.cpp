@@ -83,13 +83,13 @@ void UiShop::ShowCoins() {
 void UiShop::BackOnClicked() {
   StopAllCoroutines();
   if (auto* coins = CoinMoveController::Instance()) coins->ResetPool();
-  if (auto* sound = SoundManager::Instance()) sound->Click();
+  SoundManager::PlayClick();
   if (auto* panels = UiPanelController::Instance()) panels->BackPanel();
   gameObject().SetActive(false);
 }
 
 void UiShop::WatchAdsToGetCoinClicked() {
-  if (auto* sound = SoundManager::Instance()) sound->Click();
+  SoundManager::PlayClick();
   if (ui::Button* button = watchAdsBtn.get()) button->SetInteractable(false);
   Ref<UiShop> self(this);
   ScreenAds::ShowRewarded([self](bool granted) {

@@ -29,14 +29,14 @@ void UnlockConditionSkin::LaterOnClicked() {
   if (auto* panels = UiPanelController::Instance()) {
     if (UiPanel* top = panels->GetLastPopup()) top->gameObject().SetActive(true);
   }
-  if (auto* sound = SoundManager::Instance()) sound->Click();
+  SoundManager::PlayClick();
   gameObject().SetActive(false);
   std::function<void()> run = std::move(laterCallback);
   if (run) run();
 }
 
 void UnlockConditionSkin::CheckItOnClicked() {
-  if (auto* sound = SoundManager::Instance()) sound->Click();
+  SoundManager::PlayClick();
   std::function<void()> run = std::move(checkItCallback);
   if (run) run();
   gameObject().SetActive(false);

@@ -21,7 +21,7 @@ void UnlockGameModeHalloween::LaterOnClicked() {
 }
 
 void UnlockGameModeHalloween::PlayNowOnClicked() {
-  if (auto* sound = SoundManager::Instance()) sound->Click();
+  SoundManager::PlayClick();
   gameObject().SetActive(false);
   if (auto playNow = playNowAc) playNow();
 }
