@@ -28,7 +28,7 @@ std::string Join(const std::string& path, std::string_view key) {
 std::string Index(const std::string& path, size_t i) { return path + "[" + std::to_string(i) + "]"; }
 
 // Refuses fields the format does not have, so a misspelt one is reported instead of ignored.
-const Json& Object(const Json& j, const std::string& path, std::initializer_list<std::string_view> fields) {
+const Json& Fields(const Json& j, const std::string& path, std::initializer_list<std::string_view> fields) {
   if (!j.is_object()) throw Bad(path.empty() ? "(top)" : path, "must be an object");
   for (const auto& [key, value] : j.items()) {
     if (std::find(fields.begin(), fields.end(), key) == fields.end()) throw Bad(Join(path, key), "unknown field");
@@ -97,7 +97,7 @@ class SkeletonReader {
     std::shared_ptr<SkeletonData> data(new SkeletonData());
     data->name_ = name;
     SkeletonReader reader(*data);
-    Object(root, "", {"bones", "slots", "skins", "animations"});
+    Fields(root, "", {"bones", "slots", "skins", "animations"});
     if (!root.contains("bones")) throw Bad("bones", "is required");
     reader.ReadBones(List(root["bones"], "bones"));
     if (root.contains("slots")) reader.ReadSlots(List(root["slots"], "slots"));
@@ -113,7 +113,7 @@ class SkeletonReader {
     if (bones.empty()) throw Bad("bones", "must hold at least the root bone");
     for (size_t i = 0; i < bones.size(); ++i) {
       std::string at = Index("bones", i);
-      const Json& b = Object(bones[i], at, {"name", "parent", "length", "x", "y", "rotation", "scaleX", "scaleY"});
+      const Json& b = Fields(bones[i], at, {"name", "parent", "length", "x", "y", "rotation", "scaleX", "scaleY"});
       BoneData bone;
       bone.name = Text(b, "name", at, true);
       if (d_.FindBone(bone.name) >= 0) throw Bad(Join(at, "name"), "a second bone named \"" + bone.name + "\"");
@@ -134,7 +134,7 @@ class SkeletonReader {
   void ReadSlots(const Json& slots) {
     for (size_t i = 0; i < slots.size(); ++i) {
       std::string at = Index("slots", i);
-      const Json& j = Object(slots[i], at, {"name", "bone", "attachment", "color"});
+      const Json& j = Fields(slots[i], at, {"name", "bone", "attachment", "color"});
       SlotData slot;
       slot.name = Text(j, "name", at, true);
       if (d_.FindSlot(slot.name) >= 0) throw Bad(Join(at, "name"), "a second slot named \"" + slot.name + "\"");
@@ -150,7 +150,7 @@ class SkeletonReader {
   void ReadSkins(const Json& skins) {
     for (const auto& [skinName, body] : skins.items()) {
       std::string at = Join("skins", skinName);
-      Object(body, at, {"attachments", "colors"});
+      Fields(body, at, {"attachments", "colors"});
       if (skinName != "default") d_.skins_.emplace_back(skinName);
       Skin& skin = skinName == "default" ? d_.skins_.front() : d_.skins_.back();
       if (body.contains("attachments")) {
@@ -192,7 +192,7 @@ class SkeletonReader {
 };
 
 Attachment SkeletonReader::ReadAttachment(const Json& j, const std::string& name, const std::string& at) {
-  Object(j, at, {"type", "x", "y", "rotation", "scaleX", "scaleY", "points", "closed", "radius", "radiusX", "radiusY",
+  Fields(j, at, {"type", "x", "y", "rotation", "scaleX", "scaleY", "points", "closed", "radius", "radiusX", "radiusY",
                  "width", "fill", "stroke", "sprite", "size"});
   Attachment a;
   a.name = name;
@@ -242,7 +242,7 @@ Attachment SkeletonReader::ReadAttachment(const Json& j, const std::string& name
 void SkeletonReader::ReadAnimations(const Json& animations) {
   for (const auto& [name, body] : animations.items()) {
     std::string at = Join("animations", name);
-    Object(body, at, {"duration", "bones", "slots"});
+    Fields(body, at, {"duration", "bones", "slots"});
     std::vector<Animation::Timeline> timelines;
     if (body.contains("bones")) ReadBoneTimelines(Map(body["bones"], Join(at, "bones")), Join(at, "bones"), timelines);
     if (body.contains("slots")) ReadSlotTimelines(Map(body["slots"], Join(at, "slots")), Join(at, "slots"), timelines);
@@ -259,7 +259,7 @@ void SkeletonReader::ReadBoneTimelines(const Json& bones, const std::string& at,
   for (const auto& [boneName, body] : bones.items()) {
     std::string boneAt = Join(at, boneName);
     int bone = Bone(boneName, boneAt);
-    Object(body, boneAt, {"rotate", "translate", "scale"});
+    Fields(body, boneAt, {"rotate", "translate", "scale"});
     const std::pair<const char*, P> kinds[] = {{"rotate", P::Rotate}, {"translate", P::Translate}, {"scale", P::Scale}};
     for (auto [key, property] : kinds) {
       if (body.contains(key)) out.push_back({property, bone, ReadKeys(body[key], Join(boneAt, key), property)});
@@ -272,7 +272,7 @@ void SkeletonReader::ReadSlotTimelines(const Json& slots, const std::string& at,
   for (const auto& [slotName, body] : slots.items()) {
     std::string slotAt = Join(at, slotName);
     int slot = Slot(slotName, slotAt);
-    Object(body, slotAt, {"color", "attachment"});
+    Fields(body, slotAt, {"color", "attachment"});
     if (body.contains("color")) out.push_back({P::SlotColor, slot, ReadKeys(body["color"], Join(slotAt, "color"), P::SlotColor)});
     if (body.contains("attachment")) {
       out.push_back({P::SlotAttachment, slot, ReadKeys(body["attachment"], Join(slotAt, "attachment"), P::SlotAttachment)});
@@ -289,10 +289,10 @@ std::vector<Animation::Key> SkeletonReader::ReadKeys(const Json& list, const std
     std::string keyAt = Index(at, i);
     const Json& k = list[i];
     switch (property) {
-      case P::Rotate: Object(k, keyAt, {"time", "angle", "curve"}); break;
-      case P::Translate: case P::Scale: Object(k, keyAt, {"time", "x", "y", "curve"}); break;
-      case P::SlotColor: Object(k, keyAt, {"time", "color", "curve"}); break;
-      case P::SlotAttachment: Object(k, keyAt, {"time", "name"}); break;
+      case P::Rotate: Fields(k, keyAt, {"time", "angle", "curve"}); break;
+      case P::Translate: case P::Scale: Fields(k, keyAt, {"time", "x", "y", "curve"}); break;
+      case P::SlotColor: Fields(k, keyAt, {"time", "color", "curve"}); break;
+      case P::SlotAttachment: Fields(k, keyAt, {"time", "name"}); break;
     }
     Animation::Key key;
     key.time = Number(k, "time", 0, keyAt);

@@ -10,7 +10,7 @@ namespace ink {
 
 namespace {
 
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool audioConvertersRegistered = [] {
   FieldConverters::Register<ClipPtr>([](const nlohmann::json& value, ClipPtr& clip) -> std::string {
     if (value.is_null()) {
       clip.reset();

@@ -28,7 +28,7 @@ std::string ReadMask(const nlohmann::json& value, LayerMask& mask) {
   return {};
 }
 
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool physicsConvertersRegistered = [] {
   FieldConverters::Register<LayerMask>(ReadMask);
   FieldConverters::SetLayerResolver([](std::string_view name) -> std::optional<int> {
     int layer = PhysicsLayers::NameToLayer(name);

@@ -39,7 +39,7 @@ double WorldScale(const Component& c) {
 // A fault when `value` (NaN included) is not within `limit`.
 bool Beyond(double value, double limit) { return !(value <= limit); }
 
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool limitsRegistered = [] {
   // Every object: bodies and shapes take their place and scale from it.
   FieldLimits::Register<Transform>([](const Transform& t, std::string& field) -> std::string {
     if (std::string fault = OutOfWorld("the position", t.position()); !fault.empty()) {

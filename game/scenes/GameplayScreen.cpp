@@ -19,16 +19,16 @@ namespace {
 
 constexpr float kTopRow = 860.0f;
 constexpr float kBarRow = 740.0f;
-constexpr Vector2 kBarSize{640.0f, 54.0f};
+constexpr Vector2 kEnergyBarSize{640.0f, 54.0f};
 
 PencilEnergyUi& BuildInkBar(RectTransform& root) {
-  RectTransform& holder = UiKit::Place(root, "EnergyUi", {-40, kBarRow}, kBarSize);
+  RectTransform& holder = UiKit::Place(root, "EnergyUi", {-40, kBarRow}, kEnergyBarSize);
   auto& meter = holder.gameObject().AddComponent<PencilEnergyUi>();
   auto& back = RectTransform::Create(holder, "Back").Stretch().gameObject().AddComponent<ui::Image>();
-  back.SetCornerRadius(kBarSize.y * 0.5f).SetOutline(render::INK, UiKit::kOutline).SetColor(Palette::Paper());
+  back.SetCornerRadius(kEnergyBarSize.y * 0.5f).SetOutline(render::INK, UiKit::kOutline).SetColor(Palette::Paper());
   ThemeKit::Colour(back, ThemeKit::Night::Moon());  // the ink must still show on it at night
   auto& fill = RectTransform::Create(holder, "Fill").Stretch(8, 8, 8, 8).gameObject().AddComponent<ui::Image>();
-  fill.SetCornerRadius((kBarSize.y - 16) * 0.5f).SetColor(render::INK);
+  fill.SetCornerRadius((kEnergyBarSize.y - 16) * 0.5f).SetColor(render::INK);
   fill.SetFill(ui::FillMethod::Horizontal, ui::FillOrigin::Left).SetFillAmount(1.0f);
   fill.SetRaycastTarget(false);
   meter.filledEnergy = &fill;

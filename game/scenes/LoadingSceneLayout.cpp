@@ -15,7 +15,7 @@ using ui::RectTransform;
 
 namespace {
 
-constexpr Vector2 kBarSize{760.0f, 64.0f};
+constexpr Vector2 kLoadingBarSize{760.0f, 64.0f};
 
 }  // namespace
 
@@ -31,11 +31,11 @@ void LoadingSceneLayout::Build(Scene& scene) {
       .SetColor(Palette::Grey());
   UiKit::Figure(root, "Hero", "character", "wave", {0, -230}, 260, false, "skin_1");  // its feet
 
-  RectTransform& bar = UiKit::Place(root, "Bar", {0, -430}, kBarSize);
-  bar.gameObject().AddComponent<ui::Image>().SetCornerRadius(kBarSize.y * 0.5f).SetOutline(render::INK, UiKit::kOutline)
+  RectTransform& bar = UiKit::Place(root, "Bar", {0, -430}, kLoadingBarSize);
+  bar.gameObject().AddComponent<ui::Image>().SetCornerRadius(kLoadingBarSize.y * 0.5f).SetOutline(render::INK, UiKit::kOutline)
       .SetColor(Palette::Paper());
   auto& fill = RectTransform::Create(bar, "Fill").Stretch(9, 9, 9, 9).gameObject().AddComponent<ui::Image>();
-  fill.SetCornerRadius((kBarSize.y - 18) * 0.5f).SetColor(Palette::Yellow());
+  fill.SetCornerRadius((kLoadingBarSize.y - 18) * 0.5f).SetColor(Palette::Yellow());
   fill.SetFill(ui::FillMethod::Horizontal, ui::FillOrigin::Left).SetFillAmount(0.0f);
 
   // The bee chases the character along the bar, both riding its growing edge.

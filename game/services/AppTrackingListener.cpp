@@ -7,17 +7,17 @@
 namespace ink {
 
 namespace {
-Ref<AppTrackingListener> instance;
+Ref<AppTrackingListener> trackingListener;
 }  // namespace
 
-AppTrackingListener* AppTrackingListener::Instance() { return instance.get(); }
+AppTrackingListener* AppTrackingListener::Instance() { return trackingListener.get(); }
 
 void AppTrackingListener::Reflect(FieldVisitor& v) { v.Field("isTest", isTest); }
 
-void AppTrackingListener::Awake() { instance = this; }
+void AppTrackingListener::Awake() { trackingListener = this; }
 
 void AppTrackingListener::OnDestroy() {
-  if (instance.get() == this) instance.reset();
+  if (trackingListener.get() == this) trackingListener.reset();
 }
 
 void AppTrackingListener::LogConsentAnswer() const {

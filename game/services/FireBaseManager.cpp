@@ -16,7 +16,7 @@ namespace ink {
 
 namespace {
 
-Ref<FireBaseManager> instance;
+Ref<FireBaseManager> fireBase;
 
 // Keys written as the remote configuration gives them; nothing in the game reads them back.
 constexpr const char* kTextKeys[] = {"AdSetting_play_gateplay", "AdSetting_time_gateplay", "NewGame"};
@@ -45,17 +45,17 @@ void ApplyInt(const RemoteConfig& remote, const char* key) {
 
 }  // namespace
 
-FireBaseManager* FireBaseManager::Instance() { return instance.get(); }
+FireBaseManager* FireBaseManager::Instance() { return fireBase.get(); }
 
 void FireBaseManager::Awake() {
-  instance = this;
+  fireBase = this;
   // The session's events are logged while the analytics service exists.
   sessionListener_ = GameManager::eventAnalytics.Subscribe(Send);
 }
 
 void FireBaseManager::OnDestroy() {
   GameManager::eventAnalytics.Unsubscribe(sessionListener_);
-  if (instance.get() == this) instance.reset();
+  if (fireBase.get() == this) fireBase.reset();
 }
 
 void FireBaseManager::Start() {

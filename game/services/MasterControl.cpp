@@ -12,14 +12,14 @@ namespace ink {
 
 namespace {
 
-Ref<MasterControl> instance;
+Ref<MasterControl> masterControl;
 
 // Interstitials start once the player has reached this level.
 constexpr int kFirstInterstitialLevel = 4;
 
 }  // namespace
 
-MasterControl* MasterControl::Instance() { return instance.get(); }
+MasterControl* MasterControl::Instance() { return masterControl.get(); }
 
 void MasterControl::Reflect(FieldVisitor& v) {
   v.Field("adsType", adsType);
@@ -28,13 +28,13 @@ void MasterControl::Reflect(FieldVisitor& v) {
 }
 
 void MasterControl::Awake() {
-  instance = this;
+  masterControl = this;
   adBreakListener_ = GameManager::eventAdBreak.Subscribe(ShowInterstitialOrConsent);
 }
 
 void MasterControl::OnDestroy() {
   GameManager::eventAdBreak.Unsubscribe(adBreakListener_);
-  if (instance.get() == this) instance.reset();
+  if (masterControl.get() == this) masterControl.reset();
 }
 
 void MasterControl::Start() {

@@ -10,7 +10,7 @@ namespace ink {
 namespace {
 
 using Panels = std::vector<std::string>;
-constexpr auto Near = test::GameRun::Near;
+using test::GameRun;
 
 // A second launch opens on home, whose play button plays the reached NORMAL level.
 TEST(HomeTest, ASecondLaunchShowsHomeAndPlayPlaysTheReachedLevel) {
@@ -22,8 +22,8 @@ TEST(HomeTest, ASecondLaunchShowsHomeAndPlayPlaysTheReachedLevel) {
   EXPECT_TRUE(run.Logged("Level_1_007"));
   EXPECT_EQ(run.Count("Level_1_007"), 1);
   EXPECT_EQ(run.report()["panels"], nlohmann::json(Panels{"UiMenu", "UiGameplay"}));
-  EXPECT_TRUE(Near(run.Shot("home.png").GetPixel(200, 700), 64, 192, 87)) << "home's play button";
-  EXPECT_TRUE(Near(run.Shot("play.png").GetPixel(270, 450), 247, 241, 227)) << "the level's paper";
+  EXPECT_TRUE(GameRun::Near(run.Shot("home.png").GetPixel(200, 700), 64, 192, 87)) << "home's play button";
+  EXPECT_TRUE(GameRun::Near(run.Shot("play.png").GetPixel(270, 450), 247, 241, 227)) << "the level's paper";
 }
 
 // A returning player at NORMAL level 25 with stars in the first chapters: home, the chapter list,
@@ -43,16 +43,16 @@ TEST(HomeTest, AReturningPlayerGoesFromHomeThroughTheChaptersToReplayAPassedLeve
   EXPECT_EQ(run.report()["panels"], nlohmann::json(Panels{"UiGameplay"}));
 
   Image home = run.Shot("home.png");
-  EXPECT_TRUE(Near(home.GetPixel(200, 700), 64, 192, 87)) << "the play button";
+  EXPECT_TRUE(GameRun::Near(home.GetPixel(200, 700), 64, 192, 87)) << "the play button";
   Image chapters = run.Shot("chapters.png");
-  EXPECT_TRUE(Near(chapters.GetPixel(45, 245), 59, 91, 219)) << "chapter 1, open";
-  EXPECT_TRUE(Near(chapters.GetPixel(45, 585), 64, 192, 87)) << "chapter 3, the current one";
-  EXPECT_TRUE(Near(chapters.GetPixel(45, 755), 134, 142, 150)) << "chapter 4, locked";
-  EXPECT_FALSE(Near(chapters.GetPixel(95, 290), 247, 241, 227)) << "chapter 1's preview over its placeholder";
+  EXPECT_TRUE(GameRun::Near(chapters.GetPixel(45, 245), 59, 91, 219)) << "chapter 1, open";
+  EXPECT_TRUE(GameRun::Near(chapters.GetPixel(45, 585), 64, 192, 87)) << "chapter 3, the current one";
+  EXPECT_TRUE(GameRun::Near(chapters.GetPixel(45, 755), 134, 142, 150)) << "chapter 4, locked";
+  EXPECT_FALSE(GameRun::Near(chapters.GetPixel(95, 290), 247, 241, 227)) << "chapter 1's preview over its placeholder";
   Image locked = run.Shot("locked.png");
-  EXPECT_TRUE(Near(locked.GetPixel(270, 340), 255, 249, 219)) << "the message card";
+  EXPECT_TRUE(GameRun::Near(locked.GetPixel(270, 340), 255, 249, 219)) << "the message card";
   Image levels = run.Shot("levels.png");
-  EXPECT_TRUE(Near(levels.GetPixel(440, 52), 253, 126, 20)) << "the chapter's title";
+  EXPECT_TRUE(GameRun::Near(levels.GetPixel(440, 52), 253, 126, 20)) << "the chapter's title";
 }
 
 // At NORMAL level 51 under the HALLOWEEN theme the HALLOWEEN button opens its chapters: chapter 2
@@ -68,10 +68,10 @@ TEST(HomeTest, TheHalloweenButtonOpensTheChaptersNormalProgressAllows) {
   EXPECT_EQ(run.prefs()["FirstClickHalloween"], 1);
   EXPECT_EQ(run.report()["panels"], nlohmann::json(Panels{"UiMenu", "TW_UiSelectChapter", "UiMessage"}));
   Image home = run.Shot("home.png");
-  EXPECT_TRUE(Near(home.GetPixel(335, 830), 253, 126, 20)) << "the HALLOWEEN button";
+  EXPECT_TRUE(GameRun::Near(home.GetPixel(335, 830), 253, 126, 20)) << "the HALLOWEEN button";
   Image chapters = run.Shot("chapters.png");
-  EXPECT_TRUE(Near(chapters.GetPixel(45, 415), 112, 72, 232)) << "chapter 2, open";
-  EXPECT_TRUE(Near(chapters.GetPixel(45, 585), 74, 63, 92)) << "chapter 3, locked";
+  EXPECT_TRUE(GameRun::Near(chapters.GetPixel(45, 415), 112, 72, 232)) << "chapter 2, open";
+  EXPECT_TRUE(GameRun::Near(chapters.GetPixel(45, 585), 74, 63, 92)) << "chapter 3, locked";
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ struct ScriptRun : test::GameRun {
   }
 };
 
-constexpr auto Near = test::GameRun::Near;
+using test::GameRun;
 
 using Panels = std::vector<std::string>;
 
@@ -33,8 +33,8 @@ TEST(ScreensTest, WinningLevelOneWithThreeStarsShowsTheWinScreenAndNextGoesOn) {
   EXPECT_TRUE(run.Logged("Level_1_002")) << "next asks for level 2";
   EXPECT_EQ(run.report()["panels"], nlohmann::json(Panels{"UiMenu", "UiGameplay"})) << "the win screen has gone";
   Image win = run.Shot("win.png");
-  EXPECT_TRUE(Near(win.GetPixel(140, 145), 253, 126, 20)) << "the level ribbon";
-  EXPECT_TRUE(Near(win.GetPixel(200, 745), 253, 126, 20)) << "the next button";
+  EXPECT_TRUE(GameRun::Near(win.GetPixel(140, 145), 253, 126, 20)) << "the level ribbon";
+  EXPECT_TRUE(GameRun::Near(win.GetPixel(200, 745), 253, 126, 20)) << "the next button";
   EXPECT_TRUE(run.report()["errors"].empty()) << run.report()["errors"].dump();
 }
 
@@ -43,7 +43,7 @@ TEST(ScreensTest, LosingLevelTwoShowsTheLoseScreenAndReplayPlaysItAgain) {
   ScriptRun run("lose_level_2.json", nullptr, 2);
   ASSERT_FALSE(run.report().is_discarded());
   EXPECT_TRUE(run.Logged("OpenAd_Start"));
-  EXPECT_TRUE(Near(run.Shot("app_open.png").GetPixel(270, 900), 43, 64, 156)) << "the app-open test ad";
+  EXPECT_TRUE(GameRun::Near(run.Shot("app_open.png").GetPixel(270, 900), 43, 64, 156)) << "the app-open test ad";
   EXPECT_TRUE(run.report()["errors"].empty()) << run.report()["errors"].dump();
   EXPECT_TRUE(run.Logged("Level_Lose_1_002"));
   EXPECT_EQ(run.Count("Level_1_002"), 2) << "at start and from the replay button";
@@ -51,9 +51,9 @@ TEST(ScreensTest, LosingLevelTwoShowsTheLoseScreenAndReplayPlaysItAgain) {
   EXPECT_EQ(run.prefs()["LEVEL"], 2);
   EXPECT_EQ(run.report()["panels"], nlohmann::json(Panels{"UiGameplay"})) << "replay empties the stack";
   Image lose = run.Shot("lose.png");
-  EXPECT_TRUE(Near(lose.GetPixel(140, 200), 250, 82, 82)) << "the lose title";
-  EXPECT_TRUE(Near(lose.GetPixel(195, 690), 253, 126, 20)) << "the replay button has appeared";
-  EXPECT_TRUE(Near(run.Shot("replay.png").GetPixel(270, 450), 247, 241, 227)) << "the level again, no popup";
+  EXPECT_TRUE(GameRun::Near(lose.GetPixel(140, 200), 250, 82, 82)) << "the lose title";
+  EXPECT_TRUE(GameRun::Near(lose.GetPixel(195, 690), 253, 126, 20)) << "the replay button has appeared";
+  EXPECT_TRUE(GameRun::Near(run.Shot("replay.png").GetPixel(270, 450), 247, 241, 227)) << "the level again, no popup";
 }
 
 TEST(ScreensTest, TheSecondWinInARowShowsAnInterstitialBeforeTheWinScreen) {
@@ -65,9 +65,9 @@ TEST(ScreensTest, TheSecondWinInARowShowsAnInterstitialBeforeTheWinScreen) {
   EXPECT_TRUE(run.Logged("Ads_Inter")) << "the interstitial was watched to its close";
   EXPECT_EQ(run.prefs()["LEVEL"], 4);
   Image ad = run.Shot("interstitial.png");
-  EXPECT_TRUE(Near(ad.GetPixel(20, 20), 43, 64, 156)) << "the test ad covers the screen";
-  EXPECT_TRUE(Near(ad.GetPixel(100, 420), 255, 249, 219)) << "its card";
-  EXPECT_TRUE(Near(run.Shot("win.png").GetPixel(140, 145), 253, 126, 20)) << "the win screen after the ad";
+  EXPECT_TRUE(GameRun::Near(ad.GetPixel(20, 20), 43, 64, 156)) << "the test ad covers the screen";
+  EXPECT_TRUE(GameRun::Near(ad.GetPixel(100, 420), 255, 249, 219)) << "its card";
+  EXPECT_TRUE(GameRun::Near(run.Shot("win.png").GetPixel(140, 145), 253, 126, 20)) << "the win screen after the ad";
 }
 
 TEST(ScreensTest, PauseFreezesTheClockUntilResumed) {
@@ -80,7 +80,7 @@ TEST(ScreensTest, PauseFreezesTheClockUntilResumed) {
   EXPECT_EQ(run.prefs()["LEVEL"], 1);
   EXPECT_EQ(run.report()["panels"], nlohmann::json(Panels{"UiMenu", "UiGameplay"}));
   Image pause = run.Shot("pause.png");
-  EXPECT_TRUE(Near(pause.GetPixel(160, 520), 64, 192, 87)) << "the resume button has slid in";
+  EXPECT_TRUE(GameRun::Near(pause.GetPixel(160, 520), 64, 192, 87)) << "the resume button has slid in";
 }
 
 TEST(ScreensTest, SkippingALevelThroughARewardedAdClaimsFive) {
@@ -95,7 +95,7 @@ TEST(ScreensTest, SkippingALevelThroughARewardedAdClaimsFive) {
   EXPECT_TRUE(run.Logged("Ads_reward"));
   EXPECT_TRUE(run.Logged("Level_Skip_1_001"));
   EXPECT_EQ(run.report()["panels"], nlohmann::json(Panels{"UiMenu", "UiGameplay", "UiWin"}));
-  EXPECT_TRUE(Near(run.Shot("skip.png").GetPixel(140, 145), 253, 126, 20)) << "the win screen";
+  EXPECT_TRUE(GameRun::Near(run.Shot("skip.png").GetPixel(140, 145), 253, 126, 20)) << "the win screen";
 }
 
 TEST(ScreensTest, HomeFromPauseShowsTheHomeScreenWhosePlayButtonLoadsTheReachedLevel) {
@@ -105,8 +105,8 @@ TEST(ScreensTest, HomeFromPauseShowsTheHomeScreenWhosePlayButtonLoadsTheReachedL
   EXPECT_EQ(run.report()["panels"], nlohmann::json(Panels{"UiMenu", "UiGameplay"}));
   EXPECT_EQ(run.Count("Level_1_001"), 2) << "at start and from the play button";
   Image home = run.Shot("home.png");
-  EXPECT_TRUE(Near(home.GetPixel(40, 400), 247, 241, 227)) << "home's paper";
-  EXPECT_TRUE(Near(home.GetPixel(200, 700), 64, 192, 87)) << "its play button";
+  EXPECT_TRUE(GameRun::Near(home.GetPixel(40, 400), 247, 241, 227)) << "home's paper";
+  EXPECT_TRUE(GameRun::Near(home.GetPixel(200, 700), 64, 192, 87)) << "its play button";
 }
 
 }  // namespace

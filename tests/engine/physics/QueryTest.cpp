@@ -30,7 +30,7 @@ class QueryTest : public test::PhysicsScene {
   }
 };
 
-std::vector<std::string> Names(const std::vector<RaycastHit2D>& hits) {
+std::vector<std::string> HitNames(const std::vector<RaycastHit2D>& hits) {
   std::vector<std::string> out;
   for (const auto& h : hits) out.push_back(h.collider->gameObject().name());
   return out;
@@ -65,9 +65,9 @@ TEST_F(QueryTest, RaycastAllSortsByDistanceAndReportsEachColliderOnce) {
   comb.AddComponent<PolygonCollider2D>().SetPoints(outline);
   ASSERT_GT(comb.GetComponent<PolygonCollider2D>()->pieceCount(), 1);
   auto hits = Physics2D::RaycastAll({0, 0.25f}, {1, 0});
-  EXPECT_EQ(Names(hits), (std::vector<std::string>{"Near", "Wall", "Far", "Comb"}));
+  EXPECT_EQ(HitNames(hits), (std::vector<std::string>{"Near", "Wall", "Far", "Comb"}));
   for (size_t i = 1; i < hits.size(); ++i) EXPECT_LT(hits[i - 1].distance, hits[i].distance);
-  EXPECT_EQ(Names(Physics2D::RaycastAll({0, 0.25f}, {1, 0}, 100.0f, LayerMask::FromNames({"Map"}))),
+  EXPECT_EQ(HitNames(Physics2D::RaycastAll({0, 0.25f}, {1, 0}, 100.0f, LayerMask::FromNames({"Map"}))),
             (std::vector<std::string>{"Near", "Far"}));
 }
 

@@ -21,7 +21,7 @@ TypeSkinShopUnlockCondition Cost(int coins) { return {SkinShopType::COST, coins,
 TypeSkinShopUnlockCondition Ads(int ads) { return {SkinShopType::WATCHADS, 0, ads, 0}; }
 TypeSkinShopUnlockCondition Level(int level) { return {SkinShopType::LEVEL, 0, 0, level}; }
 
-SkinData Skin(const char* name, std::vector<TypeSkinShopUnlockCondition> conditions, bool announce = true) {
+SkinData SkinEntry(const char* name, std::vector<TypeSkinShopUnlockCondition> conditions, bool announce = true) {
   SkinData skin;
   skin.nameSkin = skin.nameAnimSkin = name;
   skin.showPopupWhenUnlock = announce;
@@ -43,7 +43,7 @@ class SkinControllerTest : public test::GameFixture {
 };
 
 TEST_F(SkinControllerTest, TheActiveConditionIsTheFirstUnmetInListOrder) {
-  SkinData skin = Skin("knight", {Level(10), Ads(3), Cost(500)});
+  SkinData skin = SkinEntry("knight", {Level(10), Ads(3), Cost(500)});
   struct Case {
     int level, watched;
     SkinShopType active;
@@ -55,14 +55,14 @@ TEST_F(SkinControllerTest, TheActiveConditionIsTheFirstUnmetInListOrder) {
     SLSystem::SetWatchedAdsSkinCount("knight", c.watched);
     EXPECT_EQ(skin.ActiveCondition().typeSkin, c.active);
   }
-  SkinData ads = Skin("cat", {Ads(2)});
+  SkinData ads = SkinEntry("cat", {Ads(2)});
   SLSystem::SetWatchedAdsSkinCount("cat", 2);
   EXPECT_EQ(&ads.ActiveCondition(), &ads.listUnlockCondition.front()) << "all met: the first one";
 }
 
 TEST_F(SkinControllerTest, ALevelSkinIsAnnouncedOnceAndTheFirstOfTwoFirst) {
-  SkinController& controller = Controller({Skin("quiet", {Level(5)}, false), Skin("owned", {Level(5)}),
-                                           Skin("chef", {Level(10)}), Skin("cowboy", {Cost(100), Level(10)})});
+  SkinController& controller = Controller({SkinEntry("quiet", {Level(5)}, false), SkinEntry("owned", {Level(5)}),
+                                           SkinEntry("chef", {Level(10)}), SkinEntry("cowboy", {Cost(100), Level(10)})});
   SLSystem::SetUnlockSkin("owned");
   EXPECT_EQ(controller.CheckSkinLevelUnlock(9), std::nullopt) << "below every level; skins that never announce "
                                                                   "and owned skins are passed over";
