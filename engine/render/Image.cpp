@@ -10,6 +10,7 @@
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
 #define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
 #include <stb/stb_image.h>
 
 namespace ink {
@@ -40,7 +41,8 @@ Color Image::GetPixel(int x, int y) const {
 
 void Image::MarkChanged() { generation_ = NextGeneration(); }
 
-bool Image::SavePng(const std::filesystem::path& file, std::string& error) const {
+template <class Encode>
+bool Image::Save(const std::filesystem::path& file, std::string& error, Encode encode) const {
   if (empty()) {
     error = "cannot write " + file.string() + ": the picture is empty";
     return false;
@@ -48,18 +50,33 @@ bool Image::SavePng(const std::filesystem::path& file, std::string& error) const
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
   // Encoded in memory first, so the file is written (and checked) in one piece.
-  std::string png;
+  std::string encoded;
   auto append = [](void* out, void* data, int size) {
     static_cast<std::string*>(out)->append(static_cast<const char*>(data), static_cast<size_t>(size));
   };
-  if (!stbi_write_png_to_func(append, &png, width_, height_, 4, bytes_.data(), width_ * 4)) {
+  if (!encode(+append, &encoded)) {
     error = "cannot write " + file.string() + ": the picture cannot be encoded";
     return false;
   }
-  return FileWriter::Write(file, png, error);
+  return FileWriter::Write(file, encoded, error);
 }
 
-Image Image::LoadPng(const std::filesystem::path& file, std::string& error) {
+bool Image::SavePng(const std::filesystem::path& file, std::string& error) const {
+  return Save(file, error, [this](stbi_write_func* sink, void* out) {
+    return stbi_write_png_to_func(sink, out, width_, height_, 4, bytes_.data(), width_ * 4) != 0;
+  });
+}
+
+bool Image::SaveJpeg(const std::filesystem::path& file, int quality, std::string& error) const {
+  return Save(file, error, [this, quality](stbi_write_func* sink, void* out) {
+    std::vector<uint8_t> rgb;
+    rgb.reserve(bytes_.size() / 4 * 3);
+    for (size_t i = 0; i < bytes_.size(); i += 4) rgb.insert(rgb.end(), &bytes_[i], &bytes_[i + 3]);
+    return stbi_write_jpg_to_func(sink, out, width_, height_, 3, rgb.data(), quality) != 0;
+  });
+}
+
+Image Image::Load(const std::filesystem::path& file, std::string& error) {
   int w = 0, h = 0, channels = 0;
   stbi_uc* data = stbi_load(file.string().c_str(), &w, &h, &channels, 4);
   if (!data) {

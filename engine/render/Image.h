@@ -10,7 +10,8 @@
 namespace ink {
 
 // A picture in memory: width x height pixels, 8-bit RGBA (straight alpha), rows from the top.
-// Frames are captured into one, rendered text is kept in one, and any can be written as a PNG.
+// Frames are captured into one, rendered text is kept in one, and any can be written as a PNG or
+// a JPEG.
 class Image {
  public:
   Image() = default;
@@ -30,8 +31,11 @@ class Image {
   // Writes the picture as a PNG file, creating missing folders. False, with a message in
   // `error`, when the picture is empty or the file cannot be written.
   bool SavePng(const std::filesystem::path& file, std::string& error) const;
-  // Reads a PNG file; empty, with a message in `error`, when it cannot.
-  static Image LoadPng(const std::filesystem::path& file, std::string& error);
+  // The same as a JPEG of `quality` (1 to 100), the alpha left out: pictures of soft skies and
+  // gradients, such as the level previews, take half the bytes of a PNG.
+  bool SaveJpeg(const std::filesystem::path& file, int quality, std::string& error) const;
+  // Reads a PNG or JPEG file; empty, with a message in `error`, when it cannot.
+  static Image Load(const std::filesystem::path& file, std::string& error);
 
   // A number unique to this picture's content, changed by every edit through MarkChanged, so
   // copies uploaded to a display can be refreshed.
@@ -39,6 +43,10 @@ class Image {
   void MarkChanged();
 
  private:
+  // Encodes through `encode` (an stb writer given a sink) and writes the file in one piece.
+  template <class Encode>
+  bool Save(const std::filesystem::path& file, std::string& error, Encode encode) const;
+
   int width_ = 0;
   int height_ = 0;
   std::vector<uint8_t> bytes_;

@@ -72,7 +72,7 @@ PreviewLoader::Done PreviewLoader::Read(const Request& request) {
                                file.filename().string());
     return done;
   }
-  Image image = Image::LoadPng(file, error);
+  Image image = Image::Load(file, error);
   if (image.empty()) {
     done.problem = fmt::format("no preview for {}: {}", request.stem, error);
     return done;

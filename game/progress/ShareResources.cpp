@@ -43,7 +43,7 @@ std::string ShareResources::PreviewFileName(std::string_view stem, std::string_v
     hash ^= c;
     hash *= 1099511628211ull;
   }
-  return fmt::format("{}-{:016x}.png", stem, hash);
+  return fmt::format("{}-{:016x}.jpg", stem, hash);
 }
 
 std::shared_ptr<const Image> ShareResources::GetPreview(int pLevel, GameMode gameMode) {

@@ -72,7 +72,7 @@ const nlohmann::json* GameRun::Event(const std::string& name) const {
 
 Image GameRun::Shot(const std::string& file) const {
   std::string error;
-  Image shot = Image::LoadPng(dir_.path() / file, error);
+  Image shot = Image::Load(dir_.path() / file, error);
   EXPECT_EQ(shot.width(), 540) << file << ": " << error;
   return shot;
 }

@@ -43,7 +43,7 @@ TEST(LevelPreviewTest, EachLevelFileKeepsOnePictureForItsContentAndAChangedFileG
   ASSERT_EQ(names.size(), 1u);
   EXPECT_EQ(names[0].rfind("Level 1-", 0), 0u) << names[0];
   std::string error;
-  Image picture = Image::LoadPng(out / names[0], error);
+  Image picture = Image::Load(out / names[0], error);
   EXPECT_EQ(picture.width(), 180) << error;
   EXPECT_EQ(picture.height(), 320);
 

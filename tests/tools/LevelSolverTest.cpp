@@ -175,7 +175,7 @@ TEST(LeveltoolSheetTest, DrawsTheChapterWithItsKeptLines) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("LevelHLW 3: no such level"), std::string::npos) << run.output;
   std::string error;
-  Image sheet = Image::LoadPng(dir.path() / "sheet.png", error);
+  Image sheet = Image::Load(dir.path() / "sheet.png", error);
   ASSERT_FALSE(sheet.empty()) << error;
   EXPECT_GT(sheet.width(), sheet.height());
   // The first tile holds the magenta of its kept line; the last, a level that does not exist, none.

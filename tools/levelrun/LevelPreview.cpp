@@ -64,14 +64,14 @@ bool LevelPreview::WriteAll(const std::filesystem::path& folder, std::string& no
       std::string stem = ShareResources::Stem(asset, mode);
       std::string name = ShareResources::PreviewFileName(stem, *content);
       if (std::filesystem::exists(folder / name)) continue;
-      // Older contents of the same level go.
+      // Older contents of the same level go (and pictures written in an older format).
       for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         std::string old = entry.path().filename().string();
         if (old.rfind(stem + "-", 0) == 0 && old.size() == name.size()) std::filesystem::remove(entry.path(), ec);
       }
       Image frame = Frame({asset, mode, {}, true}, error);
       Image preview = frame.empty() ? Image() : Shrink(frame, kShrink);
-      if (preview.empty() || !preview.SavePng(folder / name, error)) {
+      if (preview.empty() || !preview.SaveJpeg(folder / name, kQuality, error)) {
         notes += fmt::format("{}: no preview: {}\n", resource, error);
         ok = false;
         continue;

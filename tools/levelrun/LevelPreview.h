@@ -14,6 +14,9 @@ class LevelPreview {
  public:
   // Each preview pixel is the mean of a block this many pixels wide of the rendered frame.
   static constexpr int kShrink = 3;
+  // JPEG quality of the written previews: no loss to see at their size, for half the bytes of a
+  // PNG (every level's preview ships in the web package).
+  static constexpr int kQuality = 90;
 
   // The picture shrunk by `factor`, each pixel the mean of its block.
   static Image Shrink(const Image& frame, int factor);

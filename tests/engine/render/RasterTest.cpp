@@ -36,7 +36,7 @@ TEST_F(RasterTest, CapturedFrameIsAPngOfTheFrameSizeWithTheShapeWhereItWasDrawn)
   test::TempDir dir;
   std::string error;
   ASSERT_TRUE(Draw().SavePng(dir.path() / "shots" / "frame.png", error)) << error;
-  Image png = Image::LoadPng(dir.path() / "shots" / "frame.png", error);
+  Image png = Image::Load(dir.path() / "shots" / "frame.png", error);
   ASSERT_EQ(png.width(), 540) << error;
   ASSERT_EQ(png.height(), 960);
   EXPECT_TRUE(Near(png.GetPixel(200, 300), red));
@@ -47,6 +47,23 @@ TEST_F(RasterTest, CapturedFrameIsAPngOfTheFrameSizeWithTheShapeWhereItWasDrawn)
   Color edge = png.GetPixel(200, 250);
   EXPECT_FALSE(Near(edge, red, 0.1f));
   EXPECT_FALSE(Near(edge, render::PAPER, 0.1f));
+}
+
+// The level previews are JPEGs: a frame written as one reads back at its size, opaque, and close
+// to what was drawn away from the edges.
+TEST_F(RasterTest, AFrameSavedAsAJpegReadsBackOpaqueAndCloseToTheFrame) {
+  const Color red = Color::FromBytes(220, 40, 40);
+  tess.FillCircle({200.5f, 300.5f}, 50.0f, red);
+  test::TempDir dir;
+  std::string error;
+  ASSERT_TRUE(Draw().SaveJpeg(dir.path() / "frame.jpg", 90, error)) << error;
+  Image jpeg = Image::Load(dir.path() / "frame.jpg", error);
+  ASSERT_EQ(jpeg.width(), 540) << error;
+  ASSERT_EQ(jpeg.height(), 960);
+  EXPECT_TRUE(Near(jpeg.GetPixel(200, 300), red, 8.0f / 255.0f));
+  EXPECT_TRUE(Near(jpeg.GetPixel(10, 10), render::PAPER, 8.0f / 255.0f));
+  EXPECT_EQ(jpeg.GetPixel(200, 300).a, 1.0f);
+  EXPECT_FALSE(Image().SaveJpeg(dir.path() / "empty.jpg", 90, error));
 }
 
 TEST_F(RasterTest, ThickStrokesHaveRoundCapsAndNoGapsOrSpikesAtSharpTurns) {
