@@ -41,6 +41,46 @@ TEST(ProgressTest, WinningLevelTenAndPressingNextOpensTheSecondChapter) {
   }
 }
 
+// The night mode's last level, reached through home, its chapters and its levels, and won with its
+// kept line: next opens the notice that every level is done instead of a level 51.
+TEST(ProgressTest, WinningTheLastHalloweenLevelShowsThatEveryLevelIsDone) {
+  std::ifstream kept(test::SourceDir() / "tests/e2e/levels/halloween_50.json");
+  nlohmann::json keptScript = nlohmann::json::parse(kept, nullptr, false);
+  ASSERT_FALSE(keptScript.is_discarded());
+  nlohmann::json drag;
+  for (const auto& action : keptScript["actions"]) {
+    if (action["action"] == "drag") drag = action;
+  }
+  ASSERT_FALSE(drag.is_null()) << "the kept line of HALLOWEEN 50";
+  nlohmann::json script = {{"actions",
+                            {{{"action", "wait"}, {"seconds", 5}},
+                             {{"action", "press"}, {"name", "HalloweenButton"}},
+                             {{"action", "wait"}, {"seconds", 1}},
+                             {{"action", "tap"}, {"at", {540, 1790}}},  // chapter 41-50, the last card
+                             {{"action", "wait"}, {"seconds", 1}},
+                             {{"action", "tap"}, {"at", {780, 1580}}},  // level 50, scrolled into view
+                             {{"action", "wait"}, {"seconds", 3}},
+                             drag,
+                             {{"action", "wait"}, {"seconds", 10}},
+                             {{"action", "press"}, {"name", "WinNextButton"}},
+                             {{"action", "wait"}, {"seconds", 2}},
+                             {{"action", "screenshot"}, {"file", "all_done.png"}},
+                             {{"action", "quit"}}}}};
+  test::GameRun run;
+  run.ReachLevel(111);  // the night mode's last chapter opens after NORMAL level 110
+  run.SetPrefs({{"pLevelMode_1", 50}, {"Show Halloween Popup", 1}, {"FirstClickHalloween", 1}});
+  run.SetRemote(R"({"theme_halloween": 1})");
+  std::ofstream(run.path() / "last_level.json") << script.dump();
+  run.Run({"--autoplay", (run.path() / "last_level.json").string(), "--ads", "nofill"});
+  ASSERT_FALSE(run.report().is_discarded());
+  EXPECT_TRUE(run.report()["errors"].empty()) << run.report()["errors"].dump();
+  EXPECT_EQ(run.prefs()["LEVEL_STAR_1_50"], 3) << "HALLOWEEN 50 was the level won";
+  EXPECT_EQ(run.prefs()["pLevelMode_1"], 51) << "past the last level";
+  EXPECT_EQ(run.report()["panels"], nlohmann::json(Panels{"UiGameplay", "UiWin", "UiMessage"}));
+  Image done = run.Shot("all_done.png");
+  EXPECT_TRUE(test::GameRun::Near(done.GetPixel(200, 580), 240, 138, 36)) << "the notice's OK button";
+}
+
 // What a saved store holds of the win of level 1 with three stars.
 enum class Win { Whole, Absent, InParts, Unreadable };
 
