@@ -51,7 +51,7 @@ void HingeJoint2D::Build() {
   Rigidbody2D* other = connectedBody_.get();
   if (other == own) return report("it is connected to its own body");
   b2Body* bodyB = own->EnsureBody();
-  b2Body* bodyA = other ? other->EnsureBody() : (own->world_ ? own->world_->state().ground() : nullptr);
+  b2Body* bodyA = other ? other->EnsureBody() : (own->world_ ? own->world_->state().anchor() : nullptr);
   if (!bodyA || !bodyB) return;
   // Bodies must stand where their transforms are for the anchors to meet.
   own->SyncFromTransform();

@@ -74,6 +74,7 @@ WorldState::WorldState() : world_(detail::ToB2(PhysicsSettings::kGravity)) {
   b2BodyDef def;
   def.type = b2_staticBody;
   ground_ = world_.CreateBody(&def);
+  anchor_ = world_.CreateBody(&def);
   matrixVersion_ = Physics2D::layerMatrixVersion();
 }
 

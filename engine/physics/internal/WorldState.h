@@ -26,6 +26,10 @@ class WorldState {
 
   b2World& world() { return world_; }
   b2Body* ground() const { return ground_; }
+  // The fixed body joints pinned to the world hang from. It is not the ground body: Box2D skips
+  // contacts between jointed bodies, and a pinned plank must still strike the colliders without
+  // bodies of their own that the ground body carries.
+  b2Body* anchor() const { return anchor_; }
 
   // One step of `dt` seconds, with everything before and after it (see PhysicsWorld).
   void Step(float dt);
@@ -85,6 +89,7 @@ class WorldState {
 
   b2World world_;
   b2Body* ground_ = nullptr;
+  b2Body* anchor_ = nullptr;
   ContactTracker contacts_;
   LayerFilter filter_;
   JointJanitor janitor_;

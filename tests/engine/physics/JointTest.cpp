@@ -47,6 +47,21 @@ TEST_F(JointTest, AHingeWithoutMotorSwingsLikeAPendulum) {
   EXPECT_LT(farthestLeft, -1.5f) << "it swings through to the other side";
 }
 
+// A bob pinned to the world swings down onto a ledge under its arc and stops there: ground without
+// a body of its own still stands in a pinned body's way.
+TEST_F(JointTest, ABodyPinnedToTheWorldStrikesGroundInItsWay) {
+  Ground({0.5f, -2.5f}, {1.0f, 1.0f}, "Ledge");  // its top at -2, under the bob's lowest point
+  GameObject& bob = Ball({2, 0}, 0.2f, "Bob");
+  bob.AddComponent<HingeJoint2D>().SetAnchor({-2, 0});
+  float farthestLeft = 2.0f;
+  for (int frame = 0; frame < 150; ++frame) {
+    Step();
+    farthestLeft = std::min(farthestLeft, bob.transform().position().x);
+  }
+  EXPECT_GT(farthestLeft, 0.8f) << "it stops against the ledge instead of swinging through it";
+  EXPECT_GT(bob.transform().position().y, -1.9f);
+}
+
 TEST_F(JointTest, AJointAddedAtRunTimePullsItsAnchorsTogetherAndGoesWithItsBody) {
   // The way a web tip catches the line: anchor on the line, connected to the tip's origin.
   GameObject& line = Crate({0, 0}, "Line");
