@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/WaitFor.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/HingeJoint2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/actors/EnemyMovement.h"
 #include "game/actors/MainCharacter.h"
@@ -34,6 +35,8 @@ bool TeleportObject::CheckGOJustGoThrough(int id) const {
 
 void TeleportObject::OnTriggerEnter2D(Collider2D& other) {
   if (other.gameObject().CompareTag(GameTags::LINE)) return;
+  // A pinned plank or pendulum swings through: torn from its pin, its joint would drag it back.
+  if (other.gameObject().GetComponentInParent<HingeJoint2D>()) return;
   TeleportObject* next = nextTeleport.get();
   if (!next) {
     Log::Info("This is one way teleport");

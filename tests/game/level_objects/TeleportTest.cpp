@@ -93,6 +93,20 @@ TEST_F(TeleportTest, ACharacterABeeAndAStoneComeOutOfThePartnerWithTheirVelocity
   }
 }
 
+// A plank pinned to the world whose end hangs into A stays on its pin: sending it to B would tear
+// it from its joint, which then drags it back through the level.
+TEST_F(TeleportTest, ABodyPinnedByAJointStaysOnItsPin) {
+  Level(std::string("[") + kPair + R"(, {"name": "Plank", "position": [-2, 3.2], "components": [
+      {"type": "Rigidbody2D"}, {"type": "BoxCollider2D", "size": [0.3, 2.4]},
+      {"type": "HingeJoint2D", "anchor": [0, 1.2]}]}])");
+  Play();
+  Rigidbody2D& plank = *scene().Find("Plank")->GetComponent<Rigidbody2D>();
+  StepSeconds(0.5f);
+  EXPECT_LT(Vector2::Distance(plank.position(), {-2, 3.2f}), 0.3f);
+  EXPECT_TRUE(End("A").listObjJustGoThrough.empty());
+  EXPECT_EQ(TeleportSounds(), 0);
+}
+
 TEST_F(TeleportTest, TheLinePassesThroughUntouched) {
   Level(std::string("[") + kPair + "]");
   DrawLine({{-3.2f, 2.0f}, {-0.8f, 2.0f}});
