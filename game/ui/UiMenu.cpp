@@ -162,17 +162,13 @@ void UiMenu::AnimScalePlayButton() {
 
 void UiMenu::Hide() { gameObject().SetActive(false); }
 
-void UiMenu::Click() {
-  SoundManager::PlayClick();
-}
-
 void UiMenu::PlayGameOnClicked() {
   GameManager* game = GameManager::Instance();
   if (!game) return;
   Hide();
   // Home always plays the normal mode, whichever mode was played last.
   game->SetGameMode(GameMode::NORMAL);
-  Click();
+  SoundManager::PlayClick();
   if (auto* hub = UiController::Instance()) hub->ShowGameplay();
   game->LoadLevel(SLSystem::pLevel(), true, false);
 }
@@ -182,7 +178,7 @@ void UiMenu::LevelSelectOnClicked() {
   if (!hub) return;
   if (TW_UiSelectChapter* chapters = hub->uiSelectChapter.get()) chapters->SetupGameMode(GameMode::NORMAL);
   FireBaseManager::Send("Select_Level_Click");
-  Click();
+  SoundManager::PlayClick();
   Hide();
   hub->ShowLevelSelect();
 }
@@ -197,18 +193,18 @@ void UiMenu::LevelHalloweenOnClicked() {
   }
   PlayerPrefs::SetInt(FIRST_CLICK_HALLOWEEN_KEY, 1);
   Hide();
-  Click();
+  SoundManager::PlayClick();
   hub->ShowLevelSelect();
 }
 
 void UiMenu::ShopOnClicked() {
-  Click();
+  SoundManager::PlayClick();
   if (auto* hub = UiController::Instance()) hub->OpenShop();
   FireBaseManager::Send("Shop_Home_Click");
 }
 
 void UiMenu::SettingsOnClicked() {
-  Click();
+  SoundManager::PlayClick();
   if (auto* hub = UiController::Instance()) hub->OpenSettings();
 }
 
@@ -223,7 +219,7 @@ void UiMenu::OnJoinLevel(GameMode mode) {
   GameManager* game = GameManager::Instance();
   if (!game) return;
   Hide();
-  Click();
+  SoundManager::PlayClick();
   game->SetGameMode(mode);
   if (auto* hub = UiController::Instance()) hub->ShowGameplay();
   game->JoinGameEditor(*level);

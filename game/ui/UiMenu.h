@@ -61,7 +61,6 @@ class UiMenu final : public UiPanel {
   void AnimScalePlayButton();
   void Hide();
   void Pop(const Ref<ui::RectTransform>& rect, float seconds = kPopSeconds);
-  void Click();
 
   bool logoPulsing_ = false;
   bool playPulsing_ = false;
