@@ -26,7 +26,9 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -273,17 +275,23 @@ int NearDuplicates(const std::vector<LevelRun::Target>& checked) {
     std::string error;
     theirs.push_back(LevelFootprint::Read(t, error));
   }
-  std::vector<std::pair<std::string, std::string>> seen;
+  // Where a shipped level is checked too, its pair with an earlier checked one was compared then.
+  std::map<std::string, size_t> order;
+  for (size_t i = 0; i < checked.size(); ++i) order.emplace(checked[i].name(), i);
+  std::set<std::string> shippedNames;
+  for (const auto& t : shipped) shippedNames.insert(t.name());
   int pairs = 0;
-  for (const auto& target : checked) {
+  for (size_t i = 0; i < checked.size(); ++i) {
     std::string error;
-    auto ours = LevelFootprint::Read(target, error);
+    auto ours = LevelFootprint::Read(checked[i], error);
     if (!ours) continue;  // the level's row already says it does not load
+    std::string a = checked[i].name();
+    bool seenByEarlier = shippedNames.count(a) > 0;
     for (size_t j = 0; j < shipped.size(); ++j) {
-      std::string a = target.name(), b = shipped[j].name();
-      if (!theirs[j] || a == b) continue;
-      if (std::find(seen.begin(), seen.end(), std::make_pair(b, a)) != seen.end()) continue;
-      seen.emplace_back(a, b);
+      std::string b = shipped[j].name();
+      auto other = order.find(b);
+      bool compared = seenByEarlier && other != order.end() && other->second < i;
+      if (!theirs[j] || a == b || compared) continue;
       LevelFootprint::Likeness like = LevelFootprint::Compare(*ours, *theirs[j]);
       if (!like.nearDuplicate()) continue;
       ++pairs;
